@@ -1,0 +1,25 @@
+#pragma once
+// The engine console: every line goes to stdout (info) or stderr (warning,
+// error). Tests can attach a sink to read what was written.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::log {
+
+enum class Level { Info, Warning, Error };
+
+void write(Level level, std::string_view text);
+inline void info(std::string_view text) { write(Level::Info, text); }
+inline void warning(std::string_view text) { write(Level::Warning, text); }
+inline void error(std::string_view text) { write(Level::Error, text); }
+
+// A sink sees every line after it is printed. Returns an id for removeSink.
+using Sink = std::function<void(Level, std::string_view)>;
+int addSink(Sink sink);
+void removeSink(int id);
+
+// Silences the console (sinks still run); benchmarks and noisy tests use it.
+void setQuiet(bool quiet);
+
+}  // namespace engine::log
