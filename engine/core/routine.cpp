@@ -13,6 +13,10 @@ namespace engine {
 
 using detail::WaitKind;
 
+// Frame times summed in binary fall a hair short of round figures (30 frames
+// of 1/60 s is 0.49999...); a wait of 0.5 s must still end on frame 30.
+constexpr double kTimeSlop = 1e-6;
+
 bool RoutineHandle::running() const { return id_ != 0 && World::Get().routineRunning(id_); }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -184,8 +188,9 @@ void World::resumeRoutines(bool endOfFrame) {
             switch (s.wait) {
                 case WaitKind::None:
                 case WaitKind::NextFrame: ready = frame > s.waitFrame; break;
-                case WaitKind::Seconds: ready = frame > s.waitFrame && now >= s.resumeAt; break;
-                case WaitKind::Realtime: ready = frame > s.waitFrame && Time::realtimeAsDouble() >= s.resumeAt; break;
+                case WaitKind::Seconds: ready = frame > s.waitFrame && now + kTimeSlop >= s.resumeAt; break;
+                case WaitKind::Realtime: ready = frame > s.waitFrame && Time::realtimeAsDouble() + kTimeSlop >= s.resumeAt;
+                    break;
                 case WaitKind::EndOfFrame: break;
                 case WaitKind::Condition:
                     if (frame > s.waitFrame) {

@@ -295,7 +295,7 @@ void World::flushDestroys() {
         std::vector<DelayedDestroy> keep;
         for (auto& d : delayedDestroys_) {
             if (!d.target->object) continue;
-            if (d.at <= now)
+            if (d.at <= now + 1e-6)
                 destroyQueue_.push_back(d.target);
             else
                 keep.push_back(d);
@@ -586,7 +586,7 @@ void World::runInvokes() {
     std::vector<InvokeEntry> due;
     std::erase_if(invokes_, [&](const InvokeEntry& e) {
         if (!e.target->object) return true;
-        if (e.at > now) return false;
+        if (e.at > now + 1e-6) return false;
         due.push_back(e);
         return true;
     });
