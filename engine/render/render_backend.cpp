@@ -1,0 +1,126 @@
+#include "engine/render/render_backend.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_internal.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+struct ServerState {
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;  // in the order they went live
+    std::vector<ParticleSystem*> particles;
+    std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
+    std::vector<int> hooks;
+};
+
+// Never destroyed: components may be torn down after static destruction began.
+ServerState& state() {
+    static ServerState* s = new ServerState();
+    return *s;
+}
+
+template <class T>
+void eraseOne(std::vector<T*>& v, T* p) {
+    auto it = std::find(v.begin(), v.end(), p);
+    if (it != v.end()) v.erase(it);
+}
+
+void stepParticles() {
+    float dt = Time::deltaTime();
+    // Copied: a system's step never adds systems, but a hook must not trip
+    // over one that leaves in the middle.
+    std::vector<ParticleSystem*> live = state().particles;
+    for (ParticleSystem* ps : live)
+        if (std::find(state().particles.begin(), state().particles.end(), ps) != state().particles.end())
+            ps->Simulate(dt);
+}
+
+}  // namespace
+
+namespace detail {
+std::vector<ParticleSystem*>& liveParticleSystems() {
+    return state().particles;
+}
+const std::vector<Camera*>& liveCameras() {
+    return state().cameras;
+}
+}  // namespace detail
+
+void NullRenderBackend::Render(const RenderFrame& frame) {
+    ++frames_;
+    lastCameras_ = static_cast<int>(frame.cameras.size());
+    lastRenderers_ = static_cast<int>(frame.renderers.size());
+}
+
+void RenderServer::setBackend(std::unique_ptr<RenderBackend> backend) {
+    state().backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+    ensureHooks();
+}
+
+RenderBackend& RenderServer::backend() {
+    return *state().backend;
+}
+
+std::vector<Camera*> RenderServer::cameras() {
+    std::vector<Camera*> out = state().cameras;
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    return out;
+}
+
+const std::vector<Renderer*>& RenderServer::renderers() {
+    return state().renderers;
+}
+
+RenderFrame RenderServer::currentFrame() {
+    RenderFrame f;
+    f.cameras = cameras();
+    f.renderers = state().renderers;
+    f.frame = Time::frameCount();
+    return f;
+}
+
+void RenderServer::addRenderer(Renderer* r) {
+    ensureHooks();
+    if (std::find(state().renderers.begin(), state().renderers.end(), r) == state().renderers.end())
+        state().renderers.push_back(r);
+}
+
+void RenderServer::removeRenderer(Renderer* r) {
+    eraseOne(state().renderers, r);
+}
+
+void RenderServer::addCamera(Camera* c) {
+    ensureHooks();
+    if (std::find(state().cameras.begin(), state().cameras.end(), c) == state().cameras.end())
+        state().cameras.push_back(c);
+}
+
+void RenderServer::removeCamera(Camera* c) {
+    eraseOne(state().cameras, c);
+}
+
+void RenderServer::ensureHooks() {
+    auto& s = state();
+    if (!s.hooks.empty()) return;
+    World& w = World::Get();
+    s.hooks.push_back(w.AddHook(Phase::Animate, [] { stepParticles(); }));
+    s.hooks.push_back(w.AddHook(Phase::Render, [] { state().backend->Render(currentFrame()); }));
+    s.hooks.push_back(w.AddHook(Phase::Shutdown, [] {
+        auto& st = state();
+        for (int id : st.hooks) World::Get().RemoveHook(id);
+        st.hooks.clear();
+        st.renderers.clear();
+        st.cameras.clear();
+        st.particles.clear();
+        detail::resetRenderSettings();
+    }));
+}
+
+}  // namespace engine
