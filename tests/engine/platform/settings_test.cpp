@@ -1,0 +1,106 @@
+// Settings: shipped defaults < the user's file < --set; unknown keys and
+// values of the wrong type are refused; the log never shows a value.
+#include "engine/platform/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "tests/support/test_world.h"
+
+using namespace engine;
+using testsupport::LogCapture;
+
+namespace {
+
+class SettingsTest : public testsupport::WorldTest {
+protected:
+    void writeUserFile(const std::string& text) {
+        std::ofstream(tw.dataDir() / Settings::kUserFileName) << text;
+    }
+};
+
+TEST_F(SettingsTest, ShippedDefaultsNameEverySetting) {
+    Settings::Load();
+    // No server until someone configures one.
+    EXPECT_EQ(Settings::GetString(Settings::kConfigServerUrl), "");
+    EXPECT_EQ(Settings::GetString(Settings::kStatsServerUrl), "");
+    for (const char* unit :
+         {Settings::kInterstitialUnitId, Settings::kRewardedUnitId, Settings::kBannerUnitId})
+        EXPECT_EQ(Settings::GetString(unit).size(), 10u) << unit;
+    // Eight groups of four upper-case hexadecimal digits.
+    const std::string key = Settings::GetString(Settings::kStatsAppKey);
+    ASSERT_EQ(key.size(), 39u);
+    for (size_t i = 0; i < key.size(); ++i)
+        EXPECT_TRUE(i % 5 == 4 ? key[i] == ' ' : std::isxdigit(key[i]) && !std::islower(key[i])) << i;
+    EXPECT_EQ(Settings::GetString(Settings::kStoreEnv), "Prod");
+    EXPECT_FALSE(Settings::GetString(Settings::kAndroidMainActivity).empty());
+    EXPECT_EQ(Settings::GetNumber(Settings::kWebTimeoutSeconds), 10.0);
+    EXPECT_EQ(Settings::GetString(Settings::kWebTimeoutSeconds), "10");
+    EXPECT_EQ(Settings::Keys().size(), 9u);
+}
+
+TEST_F(SettingsTest, UserFileOverridesDefaultsAndSetOverridesBoth) {
+    writeUserFile(R"({"configServerUrl": "http://file.example", "statsServerUrl": "http://stats.example",
+                      "webTimeoutSeconds": 4})");
+    Settings::Load({{"configServerUrl", "http://cli.example"}, {"webTimeoutSeconds", "2.5"}});
+    EXPECT_EQ(Settings::GetString(Settings::kConfigServerUrl), "http://cli.example");
+    EXPECT_EQ(Settings::GetString(Settings::kStatsServerUrl), "http://stats.example");
+    EXPECT_EQ(Settings::GetNumber(Settings::kWebTimeoutSeconds), 2.5);
+    EXPECT_EQ(Settings::GetString(Settings::kStoreEnv), "Prod");
+
+    // A new Load starts again from the three layers.
+    Settings::Load();
+    EXPECT_EQ(Settings::GetString(Settings::kConfigServerUrl), "http://file.example");
+    EXPECT_EQ(Settings::GetNumber(Settings::kWebTimeoutSeconds), 4.0);
+}
+
+TEST_F(SettingsTest, FirstReadLoadsWithoutAnyCall) {
+    writeUserFile(R"({"rewardedUnitId": "abcdefghij"})");
+    EXPECT_EQ(Settings::GetString(Settings::kRewardedUnitId), "abcdefghij");
+}
+
+TEST_F(SettingsTest, RefusesUnknownKeysAndWrongTypesWithoutLoggingValues) {
+    LogCapture log;
+    writeUserFile(R"({"nosuch": "secret-1", "bannerUnitId": 12345, "webTimeoutSeconds": "soon-secret-2"})");
+    Settings::Load(
+        {{"alsoUnknown", "secret-3"}, {"webTimeoutSeconds", "secret-4"}, {"statsAppKey", "secret-5"}});
+    EXPECT_FALSE(Settings::Has("nosuch"));
+    EXPECT_FALSE(Settings::Has("alsoUnknown"));
+    EXPECT_EQ(Settings::GetString(Settings::kBannerUnitId).size(), 10u);
+    EXPECT_EQ(Settings::GetNumber(Settings::kWebTimeoutSeconds), 10.0);
+    EXPECT_EQ(Settings::GetString(Settings::kStatsAppKey), "secret-5");
+    EXPECT_TRUE(log.contains("'nosuch'"));
+    EXPECT_TRUE(log.contains("'bannerUnitId'"));
+    EXPECT_TRUE(log.contains("'alsoUnknown'"));
+    EXPECT_EQ(log.count("secret"), 0);
+    EXPECT_FALSE(Settings::Set("webTimeoutSeconds", "3s"));
+    EXPECT_TRUE(Settings::Set("webTimeoutSeconds", "3"));
+    EXPECT_EQ(Settings::GetNumber(Settings::kWebTimeoutSeconds), 3.0);
+}
+
+TEST_F(SettingsTest, BrokenUserFileIsIgnoredAndKept) {
+    LogCapture log;
+    writeUserFile("{ not json");
+    Settings::Load();
+    EXPECT_EQ(Settings::GetString(Settings::kStoreEnv), "Prod");
+    EXPECT_TRUE(log.contains("is not a JSON object, ignored"));
+    EXPECT_TRUE(std::filesystem::exists(tw.dataDir() / Settings::kUserFileName));
+}
+
+TEST_F(SettingsTest, MissingShippedFileLeavesEverySettingEmpty) {
+    testsupport::TempDir empty;
+    paths::setResourceDir(empty.path());
+    Resources::ClearCache();
+    LogCapture log;
+    Settings::Load({{"configServerUrl", "http://x"}});
+    EXPECT_TRUE(log.contains("resources/settings.json is missing"));
+    EXPECT_EQ(Settings::GetString(Settings::kConfigServerUrl), "");
+    EXPECT_EQ(Settings::GetNumber(Settings::kWebTimeoutSeconds, 10), 10.0);
+    paths::setResourceDir({});
+    Resources::ClearCache();
+}
+
+}  // namespace
