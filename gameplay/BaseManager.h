@@ -1,0 +1,204 @@
+#pragma once
+// The game manager on the tower root. Its statics mirror the persisted player
+// state for the whole process (every level is a fresh scene load, the statics
+// live on); its instance fields are the tower and the level builder's working
+// state, which start from the scene's values with each load.
+//
+// The source is split by behaviour:
+//   BaseManager_player_state.cpp  loading the state, flags, int lists, currencies
+//   BaseManager_case.cpp          the difficulty case from the configuration server
+//   BaseManager_level_builder.cpp CreateLevel and its three layouts
+//   BaseManager_difficulty.cpp    adaptive difficulty and the fail blessing
+//   BaseManager_pickups.cpp       pickups and the dig-mode recycling
+//   BaseManager_dressing.cpp      pillar, layer paint and decorations
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "framework/SingletonManager.h"
+
+class CSV;
+
+class BaseManager : public SingletonManager<BaseManager> {
+public:
+    BaseManager();
+
+    // ---- player state (statics; defaults as before the first load) -------
+    static int currentSpirit;
+    static int currentCoin;
+    static int currentDiamond;
+    static int currentCrown;
+    static int currentReverseMoney;
+    static int currentTickets;
+    static int currentLevel;
+    static int currentDepth;
+    static bool isNoAds;
+    static bool isInifiteRevive;
+    static bool isInifiteSpirite;
+    static std::string strSkin;
+    static int currentSkin;
+    static std::string strLevelRewards;
+    static std::array<int, 20> skinMaterial;
+    static std::string strMaterial;
+    static std::array<int, 20> shopDatas;
+    static std::string strShopData;
+    static std::array<int, 20> hellDatas;
+    static std::string strHellData;
+    static std::array<int, 11> DieTimes;
+    static std::string strDieTimes;
+    static std::array<int, 11> PlayTimes;
+    static std::string strPlayTimes;
+    static int testedSkinStat;
+    static int testSkinLevel;
+    static std::string firstTime;
+    static std::string lastTime;
+    static std::string startTime;
+    static int loginDays;
+    static int daycoin;
+    static int rewardsTimes;
+    static std::string lastrewards;
+    static int rewardsGot;
+    // The difficulty case (settled once per installation).
+    static int updated;
+    static int gradeCase;
+    static float casevalue;
+    static float addvalue;
+    static int slevel;
+    static int adRestTime;
+    static int useai;
+    static int usecoin;
+    static int uhelix;
+    static int infinity;
+    static int roll;
+    static float gravity;
+    static int vibrateOn;
+    static int crazyStat;
+    // Run state kept in memory only.
+    static int gametype;
+    static int GameMode;
+    static int currentColor;
+    static float currentAngle2;
+    static int forceCount;
+
+    static constexpr const char* kDefaultSkinString = "10000000000000000000000011000000000000000000000000";
+    static constexpr const char* kNoLevelRewards = "00000000000000000000000000000000000000000000000000";
+
+    // ---- player state operations ------------------------------------------
+    // Loads the whole state from the preference store (every scene load and
+    // every run start).
+    void GetBaseData();
+    // The digit at index of a flag string, or -1.
+    static int GotStrData(int index, std::string_view strdata);
+    static void SetLevelRewardData(int index, bool got);
+    // The currency adders go through LevelManager::setPrefs, which refuses a
+    // negative total; each answers whether the change was applied.
+    static bool AddUserSprite(int count, bool bMaxLimit);
+    static bool AddRiviveMoney(int count);
+    static bool AddHellTicket(int count);
+    // The list setters ignore an id outside their list.
+    static void setHellData(int id, int rate);
+    static int getHellData(int id);
+    static void setShopData(int itemid, int count);
+    static void setMaterialData(int skinid, int count);
+    static void setPlayTimeData(int id, int count);
+    static void setDieTimeData(int id, int count);
+    static bool hasGotSkin(int index);
+
+    // "year#month#day#minute#second" of the given local time.
+    static std::string DateStamp(const engine::DateTime& t);
+    // Decimal integers joined by ','.
+    template <size_t N>
+    static std::string ListText(const std::array<int, N>& values);
+
+    // ---- difficulty case ---------------------------------------------------
+    void GetJsonCase(std::string url);
+    // Settles the local case.
+    static void SetBaseData();
+    void GetCase(std::string url);
+    // The case request's address for a device id and language index, its
+    // query values percent-encoded; empty when no server is configured.
+    static std::string CaseUrl(std::string_view baseAddress, std::string_view deviceId, int language);
+
+    // ---- level builder -----------------------------------------------------
+    void CreateLevel();
+    // Destroys every built layer; only the scene's top platform stays listed.
+    void deletePlatforms();
+    int GetPlayTimes() const;
+    int GetDieTimes() const;
+    void addStageBuff();
+    // Where a pickup for a layer at `height` and `angle` degrees goes, with
+    // the ball at `ball` (single precision, as the positions were tuned).
+    static engine::Vector3 PickupPosition(float angle, float height, const engine::Vector3& ball);
+    // Dig mode without end: replaces a broken layer by a new one at the bottom.
+    void addplatform(engine::GameObject* layer);
+
+    // Steps of the build, also callable on their own.
+    struct Adaptation {
+        int row;
+        float remainder;
+    };
+    // The row nearest to the difficulty target among rows 6 to 99, with the
+    // signed remainder; the level's own row with remainder 0 when none is near.
+    Adaptation adaptRow(int level);
+    int plannedCount(int level, int row, int loadedGametype, bool hasManual, int manualCount, float remainder);
+    void remainderShift(float remainder);
+    void failBlessing(int level);
+
+    // Scene values of the tower.
+    std::vector<engine::Ref<engine::GameObject>> platforms;
+    std::vector<std::string> begin, easy, mid, hard, harder, hell;
+    std::vector<int> beginCount, easyCount, midCount, hardCount, harderCount, hellCount;
+    std::string finish;
+    std::string UnitGeom;
+    // Pickup templates.
+    std::string boost;
+    std::string flash;
+    std::string coin;
+    float currentYOffset = 0;
+    float constructAngle = 0;
+    engine::Ref<engine::GameObject> m_Beginer_RightLeft;
+    engine::Ref<engine::GameObject> firstPlatform;
+    engine::Ref<engine::GameObject> mainBranch;
+    engine::AnimationCurve BNBCurve;
+
+    // Builder state.
+    CSV* currentdata = nullptr;
+    std::array<int, 15> GradeCount{};
+    std::array<int, 20> comboList{};
+    std::array<int, 15> RewardGradeCount{};
+    std::array<float, 11> gradevale{};
+    int levelDepth = 0;
+
+    int LevelRWDID = -1;
+
+private:
+    // The case request's address from the settings and the device.
+    static std::string caseRequestUrl(int language);
+    engine::Routine caseRoutine(std::string url);
+    engine::Routine bareCaseRoutine(std::string url);
+
+    // Builder steps.
+    void buildHelix(int level, int planned, int combos);
+    void buildDegree(int level, int row, float remainder, int planned, int combos);
+    void buildManual(const std::vector<std::string>& parts, int combos);
+    void stackLoop(bool helixSteps, int planned, int combos, bool digCoins);
+    engine::GameObject* placeLayer(const std::string& prefab, float yaw);
+    const std::vector<std::string>& templatesOfGrade(int grade) const;
+    void placeColumnBoosts(const std::string& boostCell);
+    void dressTower();
+    engine::GameObject* placePickup(const std::string& prefab, engine::GameObject* entry, float angle);
+    void placeDigCoin(engine::GameObject* entry);
+    void showHud();
+};
+
+template <size_t N>
+std::string BaseManager::ListText(const std::array<int, N>& values) {
+    std::string out;
+    for (size_t i = 0; i < N; ++i) {
+        if (i) out += ',';
+        out += std::to_string(values[i]);
+    }
+    return out;
+}

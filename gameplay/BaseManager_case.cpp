@@ -1,0 +1,189 @@
+// The difficulty case: asked once from the configuration server while the
+// player is in the first five levels, or settled locally. The first reply or
+// failure settles it for good; nothing is retried.
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "data/LanguageManager.h"
+#include "engine/core/format.h"
+#include "engine/net/url.h"
+#include "engine/net/web_request.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/system_info.h"
+#include "engine/storage/player_prefs.h"
+#include "framework/Debug.h"
+#include "gameplay/BaseManager.h"
+
+using engine::PlayerPrefs;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kCasePath = "/api/vq/getdata.aspx";
+
+// The text form of a reply value read as a whole number; nullopt when it
+// does not parse. A JSON number counts by its value, whatever its spelling.
+std::optional<int> replyInt(const json& v) {
+    if (v.is_number_integer() || v.is_number_unsigned()) {
+        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        if (v.is_number_integer()) {
+            int64_t n = v.get<int64_t>();
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+            return static_cast<int>(n);
+        }
+        return static_cast<int>(v.get<uint64_t>());
+    }
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+            d > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(d);
+    }
+    if (v.is_string()) return engine::fmt::ParseInt(v.get<std::string>());
+    return std::nullopt;
+}
+
+// The text form read as a decimal number ('.' as the point). A number too
+// large or too small for a double is no usable setting: it reads as NaN,
+// which the caller treats as missing.
+std::optional<double> replyNumber(const json& v) {
+    if (v.is_number()) return v.get<double>();
+    if (!v.is_string()) return std::nullopt;
+    const std::string& text = v.get_ref<const std::string&>();
+    if (std::optional<double> d = engine::fmt::ParseDouble(text)) return d;
+    double ignored = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    while (first < last && (*first == ' ' || *first == '\t')) ++first;
+    while (last > first && (last[-1] == ' ' || last[-1] == '\t')) --last;
+    if (first < last && *first == '+') ++first;
+    auto r = std::from_chars(first, last, ignored);
+    if (r.ec == std::errc::result_out_of_range && r.ptr == last) return std::numeric_limits<double>::quiet_NaN();
+    return std::nullopt;
+}
+
+void storeInt(const json& reply, const char* replyKey, const char* key, int fallback, int& field) {
+    auto it = reply.find(replyKey);
+    field = it == reply.end() ? fallback : replyInt(*it).value_or(0);
+    PlayerPrefs::SetInt(key, field);
+}
+
+void storeFloat(const json& reply, const char* replyKey, const char* key, float fallback, float& field) {
+    auto it = reply.find(replyKey);
+    if (it == reply.end()) {
+        field = fallback;
+    } else {
+        std::optional<double> d = replyNumber(*it);
+        const float f = d ? static_cast<float>(*d) : 0.f;
+        // Infinity or NaN (also a double beyond float range) is no setting at
+        // all: the value counts as missing.
+        field = d && !std::isfinite(f) ? fallback : f;
+    }
+    PlayerPrefs::SetFloat(key, field);
+}
+
+int languageIndex() {
+    LanguageManager* lm = LanguageManager::Singleton();
+    return lm ? lm->currentLanguage : 0;
+}
+
+}  // namespace
+
+std::string BaseManager::CaseUrl(std::string_view baseAddress, std::string_view deviceId, int language) {
+    return engine::BuildUrl(baseAddress, kCasePath,
+                            {{"action", "firstdata"}, {"id", std::string(deviceId)}, {"lang", std::to_string(language)}});
+}
+
+std::string BaseManager::caseRequestUrl(int language) {
+    // No configured server gives an empty address, which fails at once and
+    // settles the local case like any failed request.
+    return CaseUrl(engine::Settings::GetString(engine::Settings::kConfigServerUrl),
+                   engine::SystemInfo::deviceUniqueIdentifier(), language);
+}
+
+void BaseManager::GetJsonCase(std::string url) { StartCoroutine(caseRoutine(std::move(url))); }
+
+engine::Routine BaseManager::caseRoutine(std::string url) {
+    engine::WebRequest www = engine::WebRequest::Get(url);
+    co_await www;
+    co_await engine::WaitForSeconds(0.5f);
+    if (updated != 0) co_return;
+    if (www.isError()) {
+        SetBaseData();
+        // The engine's error texts never carry the address (it holds the device id).
+        Debug::Log(www.error());
+        co_return;
+    }
+    json reply = json::parse(www.text(), nullptr, false);
+    if (reply.is_discarded() || !reply.is_object()) {
+        SetBaseData();
+        co_return;
+    }
+    storeInt(reply, "gradeCase", "gradeCase", 0, gradeCase);
+    storeFloat(reply, "compare", "casevalue", 1.0f, casevalue);
+    storeFloat(reply, "addvalue", "addvalue", 0.0f, addvalue);
+    storeInt(reply, "slevel", "slevel", 5, slevel);
+    storeInt(reply, "adtime", "adRestTime", 0, adRestTime);
+    storeInt(reply, "ai", "useai", 0, useai);
+    storeInt(reply, "coin", "usecoin", 0, usecoin);
+    storeInt(reply, "infinity", "infinity", 0, infinity);
+    storeFloat(reply, "gravity", "gravity", 0.0f, gravity);
+    storeInt(reply, "uhelix", "uhelix", 0, uhelix);
+    storeInt(reply, "roll", "roll", 0, roll);
+    updated = 1;
+    PlayerPrefs::SetInt("updated", 1);
+    if (gradeCase == 0) SetBaseData();
+}
+
+void BaseManager::SetBaseData() {
+    if (languageIndex() == LanguageManager::kSimplifiedChinese) {
+        slevel = PlayerPrefs::GetInt("slevel", 5);
+        casevalue = PlayerPrefs::GetFloat("casevalue", 0.5f);
+        addvalue = PlayerPrefs::GetFloat("addvalue", 1.0f);
+    } else {
+        slevel = PlayerPrefs::GetInt("slevel", 10);
+        casevalue = PlayerPrefs::GetFloat("casevalue", 0.8f);
+        addvalue = PlayerPrefs::GetFloat("addvalue", 0.0f);
+    }
+    gradeCase = 0;
+    PlayerPrefs::SetInt("gradeCase", gradeCase);
+    roll = 1;
+    PlayerPrefs::SetInt("roll", roll);
+    adRestTime = -1;
+    PlayerPrefs::SetInt("adRestTime", adRestTime);
+    useai = 0;
+    PlayerPrefs::SetInt("useai", useai);
+    infinity = 0;
+    PlayerPrefs::SetInt("infinity", infinity);
+    uhelix = 0;
+    PlayerPrefs::SetInt("uhelix", uhelix);
+    usecoin = 0;
+    PlayerPrefs::SetInt("usecoin", usecoin);
+    gravity = 0.f;
+    PlayerPrefs::SetFloat("gravity", gravity);
+    updated = 1;
+    PlayerPrefs::SetInt("updated", updated);
+}
+
+void BaseManager::GetCase(std::string url) { StartCoroutine(bareCaseRoutine(std::move(url))); }
+
+engine::Routine BaseManager::bareCaseRoutine(std::string url) {
+    engine::WebRequest www = engine::WebRequest::Get(url);
+    co_await www;
+    co_await engine::WaitForSeconds(1.f);
+    if (www.isError()) {
+        Debug::Log(www.error());
+        co_return;
+    }
+    std::optional<int> n = engine::fmt::ParseInt(www.text());
+    if (n && *n >= 0 && *n != gradeCase) {
+        gradeCase = currentLevel != 0 ? 0 : *n;
+        PlayerPrefs::SetInt("gradeCase", gradeCase);
+    }
+}

@@ -1,0 +1,32 @@
+#include "ui/CountNumber.h"
+
+#include "engine/anim/tween.h"
+
+CountNumber::CountNumber() {
+    RegisterMethodWith<int>("OnUpdate", [this](int n) { OnUpdate(n); });
+    RegisterMethod("OnFinished", [this] { OnFinished(); });
+}
+
+void CountNumber::count(int fromNumber, int toNumber, float time, const std::string& type, const std::string& format) {
+    formatText = format;
+    if (!text) return;
+    engine::GameObject* label = text->gameObject();
+    engine::Tween::ValueTo(label, engine::Tween::Hash("time", time, "easetype", type, "from", fromNumber, "to", toNumber,
+                                                      "onupdate", "OnUpdate", "onupdateparams", "num",
+                                                      "onupdatetarget", label, "oncomplete", "OnFinished",
+                                                      "oncompleteparams", "num", "oncompletetarget", label));
+}
+
+void CountNumber::OnUpdate(int number) {
+    if (!text) return;
+    std::string shown = std::to_string(number);
+    if (!formatText.empty()) {
+        std::string f = formatText;
+        for (size_t at = f.find("XXX"); at != std::string::npos; at = f.find("XXX", at + shown.size()))
+            f.replace(at, 3, shown);
+        shown = std::move(f);
+    }
+    text->setText(std::move(shown));
+}
+
+void CountNumber::OnFinished() { engine::Destroy(this); }
