@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -66,6 +67,10 @@ HttpServer::HttpServer() : impl_(std::make_unique<Impl>()) {
     if (port_ <= 0) throw std::runtime_error("cannot bind a test HTTP server");
     // The socket already listens: connections made before the loop runs wait in the backlog.
     impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+    // stop() is a no-op until the loop runs; a server dropped at once would
+    // then leave its thread blocked in accept for good.
+    for (int i = 0; i < 5000 && !impl_->server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 HttpServer::~HttpServer() {
