@@ -11,6 +11,9 @@
 //   BaseManager_difficulty.cpp    adaptive difficulty and the fail blessing
 //   BaseManager_pickups.cpp       pickups and the dig-mode recycling
 //   BaseManager_dressing.cpp      pillar, layer paint and decorations
+//   BaseManager_run.cpp           wake, start and the run start
+//   BaseManager_input.cpp         the drag, the fling and the tower's turn
+//   BaseManager_skins.cpp         skin ownership writes and wearing a skin
 #include <array>
 #include <string>
 #include <string_view>
@@ -172,6 +175,45 @@ public:
     int levelDepth = 0;
 
     int LevelRWDID = -1;
+
+    // ---- start-up and run start --------------------------------------------
+    void Awake() override;
+    void Start() override;
+    // Starts a run: reloads the state, builds the level, clears the counters.
+    void StartGame();
+    // Switches the frame-rate probe on 2 s into the run.
+    engine::Routine StartRecordFrameRate();
+    // Removes the hidden background effects and adds the scheme's one.
+    void addBGEffect();
+    // Scene values.
+    bool reset = false;
+    engine::Ref<engine::GameObject> BGEffect;
+
+    // ---- tower input and rotation ------------------------------------------
+    void Update() override;
+    void UpdateInput();
+    // The index is not used: a revive always turns the tower back to 0.
+    void Revive(int index);
+    float currentAngle = 0;
+    float currentAngleSpeed = 0;
+    float currentAngleSmooth = 0;
+    float currentBallAngleSmooth = 0;
+    float startPosX = 0;
+    std::vector<float> speedHistory;
+    // Scene values.
+    float rotateSpeed = 0;
+    float maxRotSpeed = 0;
+    float minSwipeDistX = 0;
+    engine::Ref<engine::GameObject> m_Skin_UI;
+
+    // ---- skins ---------------------------------------------------------------
+    // Sets or clears one ownership flag and saves the string.
+    static void SetSkinData(int index, bool got);
+    // Wears skin id on the ball and saves the choice.
+    static void UISetSkin(int id);
+    // After a state load: keeps the worn skin inside the scene's models and
+    // makes the ball show it.
+    void restoreWornSkin();
 
 private:
     // The case request's address from the settings and the device.

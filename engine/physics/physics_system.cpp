@@ -1,6 +1,9 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -99,6 +102,28 @@ private:
     bool triggers_;
 };
 
+// Four floats in one register: Bullet's vectors (x, y, z and a spare) are
+// combined whole where the sync turns every layer of a tower each step.
+static_assert(sizeof(btScalar) == sizeof(float) && sizeof(btVector3) == 4 * sizeof(float));
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int __attribute__((vector_size(16)));
+
+Lanes lanes(const btVector3& v) {
+    Lanes l;
+    std::memcpy(&l, v.m_floats, sizeof l);
+    return l;
+}
+
+btVector3 fromLanes(Lanes l) {
+    btVector3 v;
+    std::memcpy(v.m_floats, &l, sizeof l);
+    return v;
+}
+
+Lanes absolute(Lanes l) {
+    return std::bit_cast<Lanes>(std::bit_cast<LaneMask>(l) & 0x7fffffff);
+}
+
 // A transform's world pose and scale from the local values up its chain:
 // what its world matrix holds, without building the matrices, which a
 // turning tower would otherwise recompute for every layer each step.
@@ -119,6 +144,14 @@ btTransform poseOf(const Transform* t) {
     Quaternion rot;
     chainPose(t, pos, rot, scale);
     return btTransform(toBt(rot), toBt(pos));
+}
+
+// The first member from `m` on whose transform changed on its own or has a
+// new parent: kept apart as the tight loop a turning tower runs.
+Group::Member* nextChanged(Group::Member* m, Group::Member* end, uint64_t anchorVersion) {
+    for (; m != end; ++m)
+        if (m->transform->version() - anchorVersion != m->lag || m->transform->parent() != m->parent) break;
+    return m;
 }
 
 bool isIdentity(const Vector3& p, const Quaternion& q, const btVector3& offset) {
@@ -234,7 +267,10 @@ void PhysicsSystem::colliderShapeChanged(Collider* c) {
     ColliderState* s = c->state_;
     if (!s) return;
     s->piecesDirty = true;
-    if (s->group) s->group->members[static_cast<size_t>(s->member)].stale = true;
+    if (s->group) {
+        s->group->members[static_cast<size_t>(s->member)].stale = true;
+        s->group->anyStale = true;
+    }
 }
 
 void PhysicsSystem::colliderKindChanged(Collider* c) {
@@ -421,6 +457,7 @@ void PhysicsSystem::addToWorld(Group* g) {
         world_->addCollisionObject(g->object.get(), btBroadphaseProxy::DefaultFilter,
                                    btBroadphaseProxy::AllFilter);
     g->inWorld = true;
+    g->boxKnown = false;  // Bullet sized it
 }
 
 void PhysicsSystem::removeFromWorld(Group* g) {
@@ -430,23 +467,82 @@ void PhysicsSystem::removeFromWorld(Group* g) {
     else
         world_->removeCollisionObject(g->object.get());
     g->inWorld = false;
+    g->boxKnown = false;
 }
 
 // A static or trigger group is in the world while it has pieces.
 void PhysicsSystem::refreshPresence(Group& g) {
+    g.localBoxKnown = false;  // its compound changed
     if (g.owners.empty())
         removeFromWorld(&g);
     else if (!g.inWorld)
         addToWorld(&g);
     else
-        world_->updateSingleAabb(g.object.get());
+        placeBox(g);
+}
+
+// Bullet updates the box of an awake object every step; an asleep one (a
+// static or trigger group not riding on a body) keeps the one set here. A
+// turning layer's box swings with the turn, so it gets the box of its recent
+// poses, up to half as large again on each axis: once that holds every turn
+// the broadphase is left alone. What meets it is decided on the real shapes.
+void PhysicsSystem::placeBox(Group& g) {
+    btCollisionObject* o = g.object.get();
+    if (o->isActive()) {
+        world_->updateSingleAabb(o);
+        return;
+    }
+    if (!g.localBoxKnown) {
+        g.localBoxKnown = true;
+        btVector3 lo, hi;
+        g.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        g.localCenter = (lo + hi) * 0.5f;
+        // With the reach Bullet gives every box, for contacts about to start.
+        g.localExtent = (hi - lo) * 0.5f + btVector3(gContactBreakingThreshold, gContactBreakingThreshold,
+                                                     gContactBreakingThreshold);
+    }
+    // The local box turned, its extent along each axis: Bullet's own box, or
+    // a hair larger for the reach turned with it.
+    const btTransform& pose = o->getWorldTransform();
+    const btMatrix3x3& b = pose.getBasis();
+    const Lanes c0 = {b[0].x(), b[1].x(), b[2].x(), 0};
+    const Lanes c1 = {b[0].y(), b[1].y(), b[2].y(), 0};
+    const Lanes c2 = {b[0].z(), b[1].z(), b[2].z(), 0};
+    const btVector3& lc = g.localCenter;
+    const btVector3& le = g.localExtent;
+    const Lanes center = lanes(pose.getOrigin()) + c0 * lc.x() + c1 * lc.y() + c2 * lc.z();
+    const Lanes extent = absolute(c0) * le.x() + absolute(c1) * le.y() + absolute(c2) * le.z();
+    if (g.boxKnown) {
+        const Lanes held = lanes(g.boxMax) - lanes(g.boxMin);
+        const LaneMask holds = (center - extent >= lanes(g.boxMin)) & (center + extent <= lanes(g.boxMax)) &
+                               (held <= extent * 3.f);
+        if (holds[0] & holds[1] & holds[2]) return;
+    }
+    btVector3 lo = fromLanes(center - extent);
+    btVector3 hi = fromLanes(center + extent);
+    if (g.boxKnown) {
+        btVector3 unionLo = g.boxMin;
+        btVector3 unionHi = g.boxMax;
+        unionLo.setMin(lo);
+        unionHi.setMax(hi);
+        const btVector3 size = hi - lo;
+        const btVector3 grown = unionHi - unionLo;
+        if (grown.x() <= 1.5f * size.x() && grown.y() <= 1.5f * size.y() && grown.z() <= 1.5f * size.z()) {
+            lo = unionLo;
+            hi = unionHi;
+        }
+    }
+    g.boxMin = lo;
+    g.boxMax = hi;
+    g.boxKnown = true;
+    broadphase_->setAabb(o->getBroadphaseHandle(), lo, hi, dispatcher_.get());
 }
 
 void PhysicsSystem::attach(ColliderState& s, Group* g) {
     Transform* t = s.transform;
     s.group = g;
     s.member = static_cast<int>(g->members.size());
-    g->members.push_back({&s, t, t->parent(), t->version(), false});
+    g->members.push_back({&s, t, t->parent(), t->version() - (g->anchor ? g->anchor->version() : 0), false});
     Vector3 scale;
     measure(s, *g, s.relPos, s.relRot, scale);
     if (s.piecesDirty || scale != s.builtScale) {
@@ -682,6 +778,7 @@ void PhysicsSystem::processPending() {
                 Group::Member& m = target->members[static_cast<size_t>(s->member)];
                 m.parent = s->transform->parent();
                 m.stale = true;
+                target->anyStale = true;
                 continue;
             }
             detach(*s);
@@ -709,6 +806,16 @@ void PhysicsSystem::sync() {
 
 // The layers of a tower share their parent: its pose is composed once a
 // sync, not once a layer.
+void PhysicsSystem::poseParent(const Transform* p) {
+    if (parentPose_.transform == p) return;
+    parentPose_.transform = p;
+    chainPose(p, parentPose_.pos, parentPose_.rot, parentPose_.scale);
+    parentPose_.basis.setRotation(toBt(parentPose_.rot));
+    const btMatrix3x3& b = parentPose_.basis;
+    for (int k = 0; k < 3; ++k) parentPose_.columns[k] = btVector3(b[0][k], b[1][k], b[2][k]);
+    parentPose_.origin = toBt(parentPose_.pos);
+}
+
 void PhysicsSystem::anchorPose(const Transform* a, Vector3& pos, Quaternion& rot, Vector3& scale) {
     const Transform* p = a->parent();
     if (!p) {
@@ -717,13 +824,40 @@ void PhysicsSystem::anchorPose(const Transform* a, Vector3& pos, Quaternion& rot
         scale = a->localScale();
         return;
     }
-    if (parentPose_.transform != p) {
-        parentPose_.transform = p;
-        chainPose(p, parentPose_.pos, parentPose_.rot, parentPose_.scale);
-    }
+    poseParent(p);
     pos = parentPose_.pos + parentPose_.rot * (parentPose_.scale * a->localPosition());
     // Not normalised: Bullet's basis from a quaternion divides by its length.
     rot = parentPose_.rot * a->localRotation();
+    scale = parentPose_.scale * a->localScale();
+}
+
+// The same for a static or trigger group, as the Bullet pose: each layer of
+// a turning tower costs one product of bases.
+void PhysicsSystem::anchorTransform(Group& g, btTransform& pose, Vector3& scale) {
+    const Transform* a = g.anchor;
+    const Quaternion rot = a->localRotation();
+    if (!g.localKnown || rot != g.localRot) {
+        g.localKnown = true;
+        g.localRot = rot;
+        g.localBasis.setRotation(toBt(rot));
+    }
+    const Transform* p = a->parent();
+    if (!p) {
+        pose.setBasis(g.localBasis);
+        pose.setOrigin(toBt(a->localPosition()));
+        scale = a->localScale();
+        return;
+    }
+    poseParent(p);
+    // Row by row: the parent's basis times the local one.
+    const btMatrix3x3& pb = parentPose_.basis;
+    const Lanes l0 = lanes(g.localBasis[0]), l1 = lanes(g.localBasis[1]), l2 = lanes(g.localBasis[2]);
+    btMatrix3x3& basis = pose.getBasis();
+    for (int i = 0; i < 3; ++i) basis[i] = fromLanes(l0 * pb[i].x() + l1 * pb[i].y() + l2 * pb[i].z());
+    const Vector3 offset = parentPose_.scale * a->localPosition();
+    pose.setOrigin(fromLanes(lanes(parentPose_.origin) + lanes(parentPose_.columns[0]) * offset.x +
+                             lanes(parentPose_.columns[1]) * offset.y +
+                             lanes(parentPose_.columns[2]) * offset.z));
     scale = parentPose_.scale * a->localScale();
 }
 
@@ -742,44 +876,50 @@ void PhysicsSystem::syncGroup(Group& g, std::vector<ColliderState*>& regroup) {
     bool rescaled = false;
     if (a && anchorNow != g.anchorVersion) {
         g.anchorVersion = anchorNow;
-        Vector3 pos, scale;
-        Quaternion rot;
-        anchorPose(a, pos, rot, scale);
-        if (scale != g.anchorScale) {
-            g.anchorScale = scale;
-            rescaled = true;
-        }
-        btTransform pose(toBt(rot), toBt(pos));
+        Vector3 scale;
         if (g.kind == GroupKind::Body) {
+            Vector3 pos;
+            Quaternion rot;
+            anchorPose(a, pos, rot, scale);
             // Moved by someone else since the last write-back: a teleport.
+            btTransform pose(toBt(rot), toBt(pos));
             g.body()->setWorldTransform(pose);
             g.body()->setInterpolationWorldTransform(pose);
             g.writtenPos = pos;
             g.writtenRot = rot;
         } else {
+            btTransform pose;
+            anchorTransform(g, pose, scale);
             g.object->setWorldTransform(pose);
+        }
+        if (scale != g.anchorScale) {
+            g.anchorScale = scale;
+            rescaled = true;
         }
         moved = true;
     }
-    // Every change bumps the version of the transform changed and of all
-    // below it by one. A member whose version rose exactly as much as its
-    // anchor's saw only the anchor's changes, so its place in the group
-    // stands: a turning tower costs one compare per piece. Any other rise
-    // is measured.
-    const uint64_t anchorRise = anchorNow - g.syncedVersion;
-    g.syncedVersion = anchorNow;
+    // A member whose lag behind the anchor stands saw only the anchor's
+    // changes, so its place in the group stands: a turning tower costs one
+    // compare per piece. Any other change is measured.
+    const bool recheck = rescaled || g.anyStale;
+    g.anyStale = false;
     bool childrenMoved = false;
-    for (Group::Member& m : g.members) {
+    Group::Member* const end = g.members.data() + g.members.size();
+    for (Group::Member* next = g.members.data(); next != end; ++next) {
+        if (!recheck) next = nextChanged(next, end, anchorNow);
+        if (next == end) break;
+        Group::Member& m = *next;
         Transform* t = m.transform;
-        const uint64_t version = t->version();
-        const uint64_t rise = version - m.version;
-        m.version = version;
+        const uint64_t lag = t->version() - anchorNow;
+        // (The anchor itself may have a new parent; it stays in its group.)
+        const bool placed = t == a || t->parent() == m.parent;
+        if (lag == m.lag && placed && !rescaled && !m.stale) continue;
         ColliderState* s = m.state;
-        if (t != a && t->parent() != m.parent) {
+        if (!placed) {
             regroup.push_back(s);
             continue;
         }
-        if (rise == anchorRise && !rescaled && !m.stale) continue;
+        m.lag = lag;
         m.stale = false;
         Vector3 pos, scale;
         Quaternion rot;
@@ -804,7 +944,10 @@ void PhysicsSystem::syncGroup(Group& g, std::vector<ColliderState*>& regroup) {
         g.compound->recalculateLocalAabb();
         refreshPresence(g);
     } else if (moved && g.inWorld) {
-        world_->updateSingleAabb(g.object.get());
+        if (g.kind == GroupKind::Body)
+            world_->updateSingleAabb(g.object.get());
+        else
+            placeBox(g);
     }
 }
 

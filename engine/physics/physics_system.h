@@ -91,8 +91,11 @@ struct Group {
         ColliderState* state;
         Transform* transform;
         Transform* parent;  // its parent when it joined: a new one means a new group
-        uint64_t version;   // the transform's version last looked at
-        bool stale;         // to be measured at the next sync whatever the versions say
+        // Its version less the anchor's when last looked at. Every change
+        // bumps the version of the transform changed and of all below it, so
+        // this holds while only the anchor and those above it change.
+        uint64_t lag;
+        bool stale;  // to be measured at the next sync whatever the versions say
     };
     GroupKind kind = GroupKind::Static;
     Transform* anchor = nullptr;  // whose pose the group has; null: the scene root
@@ -103,9 +106,20 @@ struct Group {
     std::vector<Member> members;
     std::vector<Owner> owners;   // per compound child (one for a direct body shape)
     uint64_t anchorVersion = 0;  // what the Bullet object's pose was taken from
-    uint64_t syncedVersion = 0;  // the anchor's version when the members were last looked at
     Vector3 anchorScale{1, 1, 1};
     bool inWorld = false;
+    bool anyStale = false;  // some member is stale
+    // The broadphase box of a group Bullet leaves asleep, when we set it,
+    // and its compound's box in its own frame.
+    bool boxKnown = false;
+    bool localBoxKnown = false;
+    btVector3 boxMin{0, 0, 0}, boxMax{0, 0, 0};
+    btVector3 localCenter{0, 0, 0}, localExtent{0, 0, 0};
+    // A static or trigger anchor's local rotation as a basis, kept while the
+    // rotation stands: a turning tower leaves its layers' own as they were.
+    bool localKnown = false;
+    Quaternion localRot{1, 0, 0, 0};
+    btMatrix3x3 localBasis;
     bool direct = false;  // a body whose one piece is its collision shape
     bool dirty = false;   // a body to rebuild at the next sync
     Vector3 writtenPos{0, 0, 0};
@@ -198,6 +212,7 @@ private:
     void detach(ColliderState& s);
     void removeChild(Group* g, int index);
     void refreshPresence(Group& g);
+    void placeBox(Group& g);
     void queue(ColliderState& s);
     void unqueue(ColliderState& s);
     void queueCollidersBelow(Rigidbody* rb);
@@ -207,6 +222,8 @@ private:
     btTransform childTransform(const Group& g, const ColliderState& s, int piece) const;
     void rebuildPieces(ColliderState& s, const Vector3& scale);
     void anchorPose(const Transform* a, Vector3& pos, Quaternion& rot, Vector3& scale);
+    void anchorTransform(Group& g, btTransform& pose, Vector3& scale);
+    void poseParent(const Transform* p);
     void syncGroup(Group& g, std::vector<ColliderState*>& regroup);
     void rebuildBody(Group& g);
     void applyMass(Group& g);
@@ -247,6 +264,9 @@ private:
         const Transform* transform = nullptr;
         Vector3 pos, scale;
         Quaternion rot;
+        btMatrix3x3 basis;
+        btVector3 columns[3];  // of the basis
+        btVector3 origin;
     } parentPose_;
     // Scratch space of collectContacts, kept to spare allocations.
     std::vector<int> order_, rank_;

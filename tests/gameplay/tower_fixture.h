@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Config.h"
 #include "data/LanguageManager.h"
 #include "data/framework_prefabs.h"
 #include "engine/core/engine.h"
@@ -90,6 +91,10 @@ inline TowerScene BuildTowerScene(bool withUi = true) {
 
     s.towerRoot = engine::GameObject::Create("Tower");
     s.tower = s.towerRoot->AddComponent<BaseManager>();
+    // The wake's state load asks for the difficulty case; with no server here
+    // that request would settle the local case half a second later. Tests
+    // that need the case ask for it themselves.
+    s.tower->StopAllCoroutines();
     towercontent::ConfigureTower(*s.tower);
     engine::GameObject* top = engine::Instantiate(towertemplates::kTopPlatform, engine::Vector3(0, 0, 0),
                                                   engine::IdentityQuaternion(), s.towerRoot->transform());
@@ -109,10 +114,13 @@ public:
             std::filesystem::copy(entry.path(), dir_.path() / entry.path().filename());
         engine::paths::setResourceDir(dir_.path());
         engine::Resources::ClearCache();
+        // The game manager's wake may have read the tables already.
+        Config::ReloadLoadedTables();
     }
     void write(const std::string& file, const std::string& text) {
         std::ofstream(dir_.path() / file, std::ios::binary) << text;
         engine::Resources::ClearCache();
+        Config::ReloadLoadedTables();
     }
 
 private:

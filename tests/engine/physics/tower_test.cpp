@@ -74,6 +74,43 @@ TEST_F(TowerTest, APieceMovedWithinItsLayerIsFollowed) {
     EXPECT_NEAR(hit.point.y, -8 + kTop, 0.01f);
 }
 
+// A layer turning a full turn is found under the same spot at every step by
+// the sector that is there; moved off after all that turning, it is met where
+// it went and no longer where it was.
+TEST_F(TowerTest, TurningLayerIsMetWhereItIsAtEveryStep) {
+    GameObject* tower = turningTower(90, {});
+    Transform* layer = tower->transform()->GetChild(0);
+    const Vector3 spot = onRing(105, 2, 5);
+    int checked = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        stepFixed();
+        Vector3 local = layer->InverseTransformPoint(spot);
+        float angle = std::atan2(local.z, local.x) * Mathf::Rad2Deg;
+        if (angle < 0) angle += 360;
+        float within = std::fmod(angle, 30.f);
+        if (within < 1 || within > 29) continue;  // too near an edge to name one
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(spot, vec3::down, hit, 10.f)) << "frame " << frame;
+        EXPECT_EQ(hit.collider->gameObject()->name(),
+                  "Sector " + std::to_string(static_cast<int>(angle / 30)))
+            << "frame " << frame;
+        EXPECT_NEAR(hit.point.y, kTop, 0.01f);
+        ++checked;
+    }
+    EXPECT_GT(checked, 150);
+
+    tower->GetComponent<Turner>()->degreesPerSecond = 0;
+    tower->transform()->setPosition(Vector3(20, -6, 0));
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(spot, vec3::down, hit, 10.f));
+    ASSERT_TRUE(Physics::Raycast(spot + Vector3(20, 0, 0), vec3::down, hit, 20.f));
+    EXPECT_NEAR(hit.point.y, -6 + kTop, 0.01f);
+    Ball ball = makeBall(spot + Vector3(20, -8, 0));
+    stepFixed(60);
+    ASSERT_GE(ball.recorder->count("enter"), 1);
+    EXPECT_NEAR(ball.go->transform()->position().y, -6 + kTop + 0.5f, 0.05f);
+}
+
 // A fast ball never passes through a 0.5-thick layer: 1,000 drops at 60 to
 // 100 units a second, radius 0.5 to 1, from heights that put the layer at
 // every phase of a step.

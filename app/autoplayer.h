@@ -1,0 +1,60 @@
+#pragma once
+// A bot that plays like a person: it taps the start object and the menu
+// buttons and drags the tower, all through the scripted pointer. It only
+// reads the game (the play state, the tower's layers through raycasts, the
+// shown buttons); it never calls game code or moves the ball.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace app {
+
+struct LevelResult {
+    int level = 0;  // the displayed level (stored level + 1)
+    bool won = false;
+    double seconds = 0;  // game time from the run start to the end
+    int coins = 0;       // coins of the level when it ended
+};
+
+class Autoplayer {
+public:
+    // Called once per finished level (a win, or a fail the bot gave up on).
+    std::function<void(const LevelResult&)> onLevel;
+
+    // Installs the bot on the world's frame hooks; the pointer source
+    // becomes the script.
+    void Install();
+    void Uninstall();
+
+    int levelsPlayed() const { return static_cast<int>(results_.size()); }
+    const std::vector<LevelResult>& results() const { return results_; }
+
+    // The tower turn (degrees, in the tower's own sense) that brings the
+    // safest spot under the ball; 0 when nothing better than where it is.
+    // Public for tests.
+    static float ChooseTurn();
+
+private:
+    void frame();
+    bool tapButton(const char* name);
+    void tapAt(const engine::Vector2& screen);
+    void planDrag(float degrees);
+    void finishLevel(bool won);
+
+    int hook_ = -1;
+    int wait_ = 0;  // frames before the next menu tap
+    int dragFramesLeft_ = 0;
+    float dragStepPx_ = 0;
+    float dragX_ = 0;
+    bool dragging_ = false;
+    int lastStat_ = 0;
+    double runStart_ = 0;
+    int runLevel_ = 0;
+    int revivesThisLevel_ = 0;
+    bool failPending_ = false;
+    std::vector<LevelResult> results_;
+};
+
+}  // namespace app

@@ -1,0 +1,70 @@
+// Skin ownership writes and wearing a skin on the ball.
+#include "engine/storage/player_prefs.h"
+#include "framework/Debug.h"
+#include "gameplay/ActiveSkinEffect.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/NowSkinIndex.h"
+#include "gameplay/SkinsListInfo.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+// Holders made when wearing a skin start from this model.
+constexpr int kWearHolderIndex = 24;
+
+SkinsListInfo* sceneSkins() {
+    engine::GameObject* go = engine::GameObject::Find(SkinsListInfo::kObjectName);
+    return go ? go->GetComponent<SkinsListInfo>() : nullptr;
+}
+}  // namespace
+
+void BaseManager::SetSkinData(int index, bool got) {
+    if (index >= 0 && index < static_cast<int>(strSkin.size())) {
+        strSkin[static_cast<size_t>(index)] = got ? '1' : '0';
+        PlayerPrefs::SetString("strSkin", strSkin);
+    }
+    if (LevelManager* lm = LevelManager::Instance(); lm && lm->diamond) lm->diamond->Play();
+}
+
+void BaseManager::UISetSkin(int id) {
+    if (!engine::GameObject::Find(SkinsListInfo::kObjectName)) return;
+    NowSkinIndex* holder = NowSkinIndex::FindOrCreate(kWearHolderIndex, false);
+    SkinsListInfo* list = sceneSkins();
+    if (!holder || !list || id < 0 || id >= list->count()) return;
+    // The remembered index may come from an older, longer list.
+    if (engine::GameObject* old = list->skin(holder->NowIndex)) old->SetActive(false);
+    engine::GameObject* worn = list->skin(id);
+    if (!worn) return;
+    worn->SetActive(true);
+    if (auto* effects = worn->GetComponent<ActiveSkinEffect>()) effects->ActiveSkin();
+    holder->NowIndex = id;
+    currentSkin = id;
+    PlayerPrefs::SetInt("currentSkin", currentSkin);
+    if (LevelManager* lm = LevelManager::Instance()) lm->currentCharacter = worn;
+}
+
+void BaseManager::restoreWornSkin() {
+    SkinsListInfo* list = sceneSkins();
+    if (list && currentSkin >= list->count()) {
+        currentSkin = 0;
+        PlayerPrefs::SetInt("currentSkin", currentSkin);
+    }
+    // The load falls back to skin 0 for a stored skin that is not owned (or
+    // out of range); wearing it shows the fallback and saves it.
+    if (PlayerPrefs::GetInt("currentSkin", 0) != currentSkin) {
+        Debug::LogWarning("[BaseManager] stored skin " +
+                          std::to_string(PlayerPrefs::GetInt("currentSkin", 0)) +
+                          " is not owned or not in the list; skin 0 is worn");
+        currentSkin = 0;
+        UISetSkin(0);
+    }
+    if (!engine::GameObject::Find(SkinsListInfo::kObjectName)) return;
+    if (engine::GameObject* go = engine::GameObject::Find(NowSkinIndex::kObjectName)) {
+        if (auto* holder = go->GetComponent<NowSkinIndex>(); holder && holder->NowIndex != currentSkin)
+            UISetSkin(currentSkin);
+        return;
+    }
+    NowSkinIndex::FindOrCreate(currentSkin, false);
+    UISetSkin(currentSkin);
+}

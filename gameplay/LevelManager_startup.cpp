@@ -1,0 +1,160 @@
+// The ball controller's wake and start, the application pause, the no-op
+// restart notice and the debug cohort buttons.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/LanguageManager.h"
+#include "engine/core/format.h"
+#include "engine/platform/social.h"
+#include "engine/storage/player_prefs.h"
+#include "framework/Debug.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/split_text.h"
+#include "services/ApplicationManager.h"
+#include "services/PlayerInfoCollecte.h"
+
+using engine::PlayerPrefs;
+
+bool LevelManager::NextProcess = false;
+engine::DateTime LevelManager::startTime;
+double LevelManager::_durTime = 0;
+
+namespace {
+
+// Parses the first `count` parts into values; an entry that is not a number
+// reads as 0 (the game never writes one) and is named in the log.
+template <size_t N>
+void parseParts(const std::vector<std::string>& parts, size_t count, std::array<int, N>& values,
+                const char* key) {
+    bool damaged = false;
+    for (size_t i = 0; i < count && i < N; ++i) {
+        std::optional<int> v = engine::fmt::ParseInt(parts[i]);
+        damaged |= !v;
+        values[i] = v.value_or(0);
+    }
+    if (damaged)
+        Debug::LogWarning(std::string("[LevelManager] ") + key +
+                          " holds an entry that is not a number; it reads as 0");
+}
+
+// The fail and time lists: at least ten values fill entries 0 to 9;
+// anything shorter is ignored and not saved over.
+void loadLevelList(const char* key, std::string& text, std::array<int, 11>& values) {
+    const std::string zeros = BaseManager::ListText(std::array<int, 11>{});
+    text = PlayerPrefs::GetString(key, zeros);
+    std::vector<std::string> parts = SplitText(text, ',');
+    if (parts.size() < 10) {
+        text = zeros;
+        return;
+    }
+    parseParts(parts, 10, values, key);
+}
+
+}  // namespace
+
+void LevelManager::Awake() {
+    // The game manager reads the language index when it loads the player
+    // state, so the localisation manager must exist before it wakes.
+    LanguageManager::SingletonAndCreate(false, false);
+    RegisterMethod("NextStage",
+                   std::function<void(const std::any&)>([this](const std::any&) { NextStage(false); }));
+    RegisterMethod("Next", std::function<void()>([this] { Next(); }));
+    RegisterMethod("Restart", std::function<void()>([this] { Restart(); }));
+#ifndef NDEBUG
+    RegisterMethod("StartBase", std::function<void()>([this] { StartBase(); }));
+    RegisterMethod("StartWorld", std::function<void()>([this] { StartWorld(); }));
+    RegisterMethod("StartShort", std::function<void()>([this] { StartShort(); }));
+    RegisterMethod("StartAnimations", std::function<void()>([this] { StartAnimations(); }));
+#endif
+}
+
+void LevelManager::Start() {
+    // The facade leaves the banner off once adverts were removed.
+    ApplicationManager::ShowBanner();
+    playTime = PlayerPrefs::GetInt("playTime", 0);
+
+    BaseManager::strSkin = PlayerPrefs::GetString("strSkin", "");
+    BaseManager::currentSkin = PlayerPrefs::GetInt("currentSkin", 0);
+    if (BaseManager::strSkin.size() < 50) {
+        BaseManager::currentSkin = 0;
+        BaseManager::UISetSkin(0);
+        BaseManager::strSkin = BaseManager::kDefaultSkinString;
+        PlayerPrefs::SetString("strSkin", BaseManager::strSkin);
+    }
+    if (!BaseManager::hasGotSkin(BaseManager::currentSkin)) {
+        BaseManager::currentSkin = 0;
+        BaseManager::UISetSkin(0);
+    }
+
+    BaseManager::strMaterial = PlayerPrefs::GetString("strMaterial", "");
+    std::vector<std::string> materials = SplitText(BaseManager::strMaterial, ',');
+    if (materials.size() == BaseManager::skinMaterial.size())
+        parseParts(materials, materials.size(), BaseManager::skinMaterial, "strMaterial");
+    else
+        BaseManager::strMaterial = BaseManager::ListText(std::array<int, 20>{});
+
+    loadLevelList("strDieTimes", BaseManager::strDieTimes, BaseManager::DieTimes);
+    loadLevelList("strPlayTimes", BaseManager::strPlayTimes, BaseManager::PlayTimes);
+
+    currentObjectLevel = PlayerPrefs::GetInt("currentObjectLevel", 0);
+    const int shown = BaseManager::currentLevel + 1;
+    if (_infoCollector) _infoCollector->setStart(engine::DateTime::Now(), shown);
+    currentPlatform = nullptr;
+
+    if (best) {
+        LanguageManager* lm = LanguageManager::Singleton();
+        best->setText((lm ? lm->GetString("BEST_SCORE") : std::string()) + " " +
+                      std::to_string(PlayerPrefs::GetInt("bestScore", 0)));
+    }
+    if (levelFrom) levelFrom->setText(std::to_string(shown));
+    if (levelTo) levelTo->setText(std::to_string(shown + 1));
+    if (progression) progression->setFillAmount(0);
+
+    SocialAuthenticate();
+    tmpLevelCoin = 0;
+}
+
+void LevelManager::OnApplicationPause(bool paused) {
+    const engine::DateTime now = engine::DateTime::Now();
+    if (paused)
+        PlayerInfoCollecte::setPause(_infoCollector.get(), now);
+    else
+        PlayerInfoCollecte::setActive(_infoCollector.get(), now);
+}
+
+void LevelManager::onReStartScene(bool /*result*/) {}
+
+void LevelManager::SocialAuthenticate() {
+    if (engine::Social::localUserAuthenticated()) return;
+    engine::Social::Authenticate([](bool success) {
+        Debug::Log(std::string("Authentication finished: ") + (success ? "True" : "False"));
+    });
+}
+
+void LevelManager::PostCallback(bool success) {
+    Debug::Log(std::string("Post finished: ") + (success ? "True" : "False"));
+}
+
+#ifndef NDEBUG
+void LevelManager::chooseCohort(int index) {
+    if (index < 0 || index >= static_cast<int>(versionNames.size())) return;
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString("TrevanSetting_Cohort", versionNames[static_cast<size_t>(index)]);
+    engine::World::Get().LoadScene(engine::World::Get().activeSceneName());
+}
+
+void LevelManager::StartBase() {
+    chooseCohort(0);
+}
+void LevelManager::StartWorld() {
+    chooseCohort(1);
+}
+void LevelManager::StartShort() {
+    chooseCohort(2);
+}
+void LevelManager::StartAnimations() {
+    chooseCohort(3);
+}
+#endif

@@ -1,0 +1,170 @@
+#include "scene/ui_kit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "data/LocalizedText.h"
+#include "engine/render/texture.h"
+
+namespace scene::ui {
+
+namespace {
+
+// Coverage of a pixel centre by a rounded rectangle, with a one-pixel soft
+// edge so the corners are smooth at any scale near 1.
+float roundedCoverage(float x, float y, float w, float h, float r) {
+    const float cx = std::clamp(x, r, w - r);
+    const float cy = std::clamp(y, r, h - r);
+    const float d = std::hypot(x - cx, y - cy);
+    return std::clamp(r - d + 0.5f, 0.f, 1.f);
+}
+
+std::shared_ptr<engine::Sprite> makeShape(int width, int height, int radius, const std::string& name) {
+    auto tex = std::make_shared<engine::Texture2D>(width, height, name);
+    std::vector<engine::Color32> px(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const float r = static_cast<float>(std::min({radius, width / 2, height / 2}));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float a = r <= 0
+                                ? 1.f
+                                : roundedCoverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                                                  static_cast<float>(width), static_cast<float>(height), r);
+            px[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = {
+                255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.f))};
+        }
+    tex->SetPixels32(std::move(px));
+    tex->Apply();
+    auto sprite = engine::Sprite::Create(tex);
+    sprite->setName(name);
+    return sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> RoundedSprite(int width, int height, int radius) {
+    // A texture per panel size keeps corners round however the panel is shaped.
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Sprite>> cache;
+    width = std::max(1, width);
+    height = std::max(1, height);
+    auto& slot = cache[{width, height, radius}];
+    if (!slot) slot = makeShape(width, height, radius, "rounded");
+    return slot;
+}
+
+std::shared_ptr<engine::Sprite> CircleSprite(int diameter) {
+    return RoundedSprite(diameter, diameter, diameter / 2);
+}
+
+std::shared_ptr<engine::Sprite> RingSprite(int diameter, int width) {
+    static std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>> cache;
+    auto& slot = cache[{diameter, width}];
+    if (slot) return slot;
+    auto tex = std::make_shared<engine::Texture2D>(diameter, diameter, "ring");
+    std::vector<engine::Color32> px(static_cast<size_t>(diameter) * static_cast<size_t>(diameter));
+    const float c = static_cast<float>(diameter) / 2, outer = c, inner = c - static_cast<float>(width);
+    for (int y = 0; y < diameter; ++y)
+        for (int x = 0; x < diameter; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c);
+            const float a = std::clamp(std::min(outer - d, d - inner) + 0.5f, 0.f, 1.f);
+            px[static_cast<size_t>(y) * static_cast<size_t>(diameter) + static_cast<size_t>(x)] = {
+                255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.f))};
+        }
+    tex->SetPixels32(std::move(px));
+    tex->Apply();
+    slot = engine::Sprite::Create(tex);
+    slot->setName("ring");
+    return slot;
+}
+
+std::shared_ptr<engine::Sprite> Tinted(const std::shared_ptr<engine::Sprite>& shape, const Color& color) {
+    const engine::Texture2D& from = *shape->texture();
+    auto tex = std::make_shared<engine::Texture2D>(from.width(), from.height(), "tinted");
+    std::vector<engine::Color32> px = from.GetPixels32();
+    const engine::Color32 c = engine::ToColor32(color);
+    for (engine::Color32& p : px) p = {c.r, c.g, c.b, static_cast<uint8_t>(p.a * c.a / 255)};
+    tex->SetPixels32(std::move(px));
+    tex->Apply();
+    return engine::Sprite::Create(tex);
+}
+
+GameObject* Node(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, Vector2 anchor) {
+    GameObject* go = GameObject::Create<engine::RectTransform>(name, parent);
+    auto* rt = engine::RectTransform::Of(go->transform());
+    rt->setAnchorMin(anchor);
+    rt->setAnchorMax(anchor);
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(pos);
+    return go;
+}
+
+GameObject* FullScreen(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::Create<engine::RectTransform>(name, parent);
+    auto* rt = engine::RectTransform::Of(go->transform());
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({1, 1});
+    rt->setSizeDelta({0, 0});
+    rt->setAnchoredPosition({0, 0});
+    return go;
+}
+
+engine::Image* Panel(GameObject* go, const Color& color, int radius) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->setColor(color);
+    if (radius > 0) {
+        const Vector2 size = engine::RectTransform::Of(go->transform())->sizeDelta();
+        if (size.x > 0 && size.y > 0)
+            image->setSprite(RoundedSprite(static_cast<int>(size.x), static_cast<int>(size.y), radius));
+    }
+    return image;
+}
+
+GameObject* PanelNode(const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+                      const Color& color, int radius, Vector2 anchor) {
+    GameObject* go = Node(name, parent, pos, size, anchor);
+    Panel(go, color, radius);
+    return go;
+}
+
+engine::Text* Label(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,
+                    const std::string& text, const Color& color, engine::TextAnchor align, Vector2 anchor) {
+    GameObject* go = Node(name, parent, pos, size, anchor);
+    auto* label = go->AddComponent<engine::Text>();
+    label->setText(text);
+    label->setFontSize(fontSize);
+    label->setColor(color);
+    label->setAlignment(align);
+    // Labels never take the pointer from the button beneath.
+    label->setRaycastTarget(false);
+    return label;
+}
+
+engine::Text* KeyLabel(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,
+                       const std::string& key, const Color& color, engine::TextAnchor align, Vector2 anchor) {
+    engine::Text* label = Label(name, parent, pos, size, fontSize, {}, color, align, anchor);
+    label->gameObject()->AddComponent<LocalizedText>()->textID = key;
+    return label;
+}
+
+GameObject* ButtonNode(const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+                       const Color& color, const std::string& key, std::function<void()> onClick,
+                       int fontSize, bool fixed, Vector2 anchor) {
+    GameObject* go =
+        PanelNode(name, parent, pos, size, color, static_cast<int>(std::min(size.x, size.y) / 2.6f), anchor);
+    auto* button = go->AddComponent<engine::Button>();
+    if (onClick) button->onClick().AddPersistentListener(std::move(onClick));
+    const Vector2 inner = size - Vector2(16, 8);
+    if (fixed)
+        Label("Text", go->transform(), {0, 0}, inner, fontSize, key);
+    else
+        KeyLabel("Text", go->transform(), {0, 0}, inner, fontSize, key);
+    return go;
+}
+
+void Bind(GameObject* button, std::function<void()> onClick) {
+    if (auto* b = button->GetComponent<engine::Button>())
+        b->onClick().AddPersistentListener(std::move(onClick));
+}
+
+}  // namespace scene::ui

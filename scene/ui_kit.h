@@ -1,0 +1,76 @@
+#pragma once
+// The scene's interface pieces, drawn in code: rounded flat panels, labels
+// that take their text from the localisation table, and buttons. Sizes and
+// positions are in the canvas's reference pixels (720x1280, y up).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace scene::ui {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+// The palette of the interface.
+namespace palette {
+inline const Color kPanel{0.13f, 0.14f, 0.22f, 0.92f};
+inline const Color kPanelLight{1.f, 1.f, 1.f, 0.95f};
+inline const Color kDim{0.f, 0.f, 0.f, 0.55f};
+inline const Color kText{1.f, 1.f, 1.f, 1.f};
+inline const Color kTextDark{0.16f, 0.17f, 0.25f, 1.f};
+inline const Color kAccent{1.f, 0.78f, 0.16f, 1.f};
+inline const Color kGreen{0.3f, 0.8f, 0.45f, 1.f};
+inline const Color kBlue{0.3f, 0.6f, 1.f, 1.f};
+inline const Color kRed{0.95f, 0.35f, 0.35f, 1.f};
+inline const Color kGrey{0.55f, 0.57f, 0.65f, 1.f};
+inline const Color kClear{1.f, 1.f, 1.f, 0.f};
+}  // namespace palette
+
+// A rounded rectangle of the given size and corner radius, white (the
+// image's colour tints it); shared per size.
+std::shared_ptr<engine::Sprite> RoundedSprite(int width, int height, int radius);
+// A filled circle, and a ring of the given line width.
+std::shared_ptr<engine::Sprite> CircleSprite(int diameter);
+std::shared_ptr<engine::Sprite> RingSprite(int diameter, int width);
+// A copy of a white shape in one colour (for images whose colour others set).
+std::shared_ptr<engine::Sprite> Tinted(const std::shared_ptr<engine::Sprite>& shape, const Color& color);
+
+// An empty UI object with its rectangle centred at `pos` from the anchor.
+GameObject* Node(const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+                 Vector2 anchor = {0.5f, 0.5f});
+// A node stretched over its whole parent.
+GameObject* FullScreen(const std::string& name, Transform* parent);
+
+// A rounded panel (radius 0: a plain block).
+engine::Image* Panel(GameObject* go, const Color& color, int radius = 28);
+GameObject* PanelNode(const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+                      const Color& color, int radius = 28, Vector2 anchor = {0.5f, 0.5f});
+
+// A label; with a key it carries a LocalizedText that fills it.
+engine::Text* Label(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,
+                    const std::string& text = {}, const Color& color = palette::kText,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                    Vector2 anchor = {0.5f, 0.5f});
+engine::Text* KeyLabel(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,
+                       const std::string& key, const Color& color = palette::kText,
+                       engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                       Vector2 anchor = {0.5f, 0.5f});
+
+// A rounded button whose first child is its label (a key, or a fixed text
+// when `fixed`), bound to `onClick` as the editor would bind it.
+GameObject* ButtonNode(const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+                       const Color& color, const std::string& key, std::function<void()> onClick,
+                       int fontSize = 40, bool fixed = false, Vector2 anchor = {0.5f, 0.5f});
+// Binds a further persistent listener.
+void Bind(GameObject* button, std::function<void()> onClick);
+
+}  // namespace scene::ui

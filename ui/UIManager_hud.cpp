@@ -1,0 +1,12 @@
+// What the ball and the level-up objects ask of the HUD while a level runs.
+#include "ui/UIManager.h"
+
+void UIManager::Play() {
+    // The stage title only stands until the ball leaves the first layer.
+    if (UIManager* ui = UIManager::Instance(); ui && ui->stageText) ui->stageText->SetActive(false);
+    if (settingBox && settingBox->activeSelf()) settingBox->SetActive(false);
+}
+
+void UIManager::ShopClicked() {
+    if (skinsComingSoon) skinsComingSoon->Play("Base Layer.comingSoon");
+}

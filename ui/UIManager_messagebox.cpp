@@ -1,0 +1,107 @@
+// The one modal message box, as an OK box or a Yes/No box.
+#include "data/LanguageManager.h"
+#include "engine/ui/button.h"
+#include "framework/Debug.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// The label on the object itself or on one of its children.
+engine::Text* textOf(engine::GameObject* go) {
+    return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+engine::Text* labelOf(engine::GameObject* button) {
+    if (!button || button->transform()->childCount() == 0) return nullptr;
+    return button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
+}
+
+void show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void setText(engine::GameObject* go, const std::string& text) {
+    if (engine::Text* t = textOf(go)) t->setText(text);
+}
+
+std::string localized(const std::string& key) {
+    LanguageManager* lm = LanguageManager::Singleton();
+    return lm ? lm->GetString(key) : key;
+}
+
+// Listeners of an earlier box go, so a button never runs a stale callback.
+void bindButton(engine::GameObject* go, const UI_Callback::Click& callback, const std::string& labelKey) {
+    if (!go) return;
+    if (auto* button = go->GetComponent<engine::Button>()) {
+        button->onClick().RemoveAllListeners();
+        button->onClick().AddListener([callback] {
+            if (callback) callback();
+        });
+    }
+    go->SetActive(true);
+    if (engine::Text* label = labelOf(go)) label->setText(localized(labelKey));
+}
+
+}  // namespace
+
+void UIManager::MessageBox(const std::string& text, const std::string& title, UI_Callback::Click callback) {
+    if (!messagebox) {
+        Debug::LogWarning("[UIManager] no message box in the scene: \"" + text + "\" not shown");
+        return;
+    }
+    // activeSelf, not activeInHierarchy: a box under a hidden panel is still open.
+    if (messagebox->activeSelf()) return;
+    messageboxType = 0;
+    show(messageICON, false);
+    show(messageBG, true);
+    show(messageYes, false);
+    show(messageNo, false);
+    show(messageClose, true);
+    setText(messageText, text);
+    if (!title.empty()) {
+        setText(messageTitle, title);
+        show(messageTitle, true);
+    }
+    messagebox->SetActive(true);
+    if (callback) _callback = std::move(callback);
+}
+
+void UIManager::MessageBoxYes_No(const std::string& text, const std::string& title,
+                                 UI_Callback::Click yesCallback, UI_Callback::Click noCallback, int iconid) {
+    if (!messagebox) {
+        Debug::LogWarning("[UIManager] no message box in the scene: \"" + text + "\" not shown");
+        return;
+    }
+    if (messagebox->activeSelf()) return;
+    messageboxType = 1;
+    show(messageBG, true);
+    show(messageClose, false);
+    setText(messageText, text);
+    show(messageICON, iconid >= 0);
+    LanguageManager::change2FontCN(textOf(messageText));
+    LanguageManager::change2FontCN(labelOf(messageYes));
+    LanguageManager::change2FontCN(labelOf(messageNo));
+    if (iconid >= 0 && messageICON && !icons.empty())
+        if (auto* image = messageICON->GetComponent<engine::Image>())
+            image->setSprite(
+                icons[static_cast<size_t>(iconid) < icons.size() ? static_cast<size_t>(iconid) : 0]);
+    bindButton(messageYes, yesCallback, "Yes");
+    bindButton(messageNo, noCallback, "No");
+    if (!title.empty()) {
+        setText(messageTitle, title);
+        show(messageTitle, true);
+    }
+    messagebox->SetActive(true);
+}
+
+void UIManager::CloseMessageBox(int ctype) {
+    if (ctype == 1 && messageboxType == 1) return;
+    show(messageTitle, false);
+    show(messagebox, false);
+    if (_callback) {
+        // Cleared first: the callback may open the next box.
+        UI_Callback::Click callback = std::move(_callback);
+        _callback = nullptr;
+        callback();
+    }
+}

@@ -1,0 +1,175 @@
+// The reward dispatcher that every rewarded advert ends in, and the two
+// rewarded-advert buttons of the finish screen.
+#include <string>
+
+#include "data/Config.h"
+#include "data/LanguageManager.h"
+#include "engine/platform/vexalon_ga.h"
+#include "engine/render/particle_system.h"
+#include "engine/storage/player_prefs.h"
+#include "framework/Debug.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/LevelManager.h"
+#include "services/ApplicationManager.h"
+#include "ui/UIManager.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+constexpr engine::Color kRewardColor{1, 1, 0, 1};
+constexpr engine::Color kRefusalColor{1, 0, 0, 1};
+
+std::string localized(const std::string& key, const std::string& xxx) {
+    LanguageManager* lm = LanguageManager::Singleton();
+    return lm ? lm->GetString(key, xxx) : key;
+}
+
+void tip(UIManager& ui, const std::string& text, const engine::Color& color, bool big) {
+    ui.ShowTip(text, color, big ? 88 : 50, big ? 1.8f : 1.6f, 999, engine::Vector3(0, 1, 0), false,
+               engine::vec3::zero, 1.11f);
+}
+
+void refuse(UIManager& ui, const std::string& key) {
+    LanguageManager* lm = LanguageManager::Singleton();
+    tip(ui, lm ? lm->GetString(key) : key, kRefusalColor, false);
+}
+
+void hide(engine::GameObject* go) {
+    if (go) go->SetActive(false);
+}
+
+// Coins only arrive online: offline the reward is refused in plain view and
+// the level keeps its coins, so the finish screen still leads on.
+LevelManager* coinCrediter(UIManager& ui, int code) {
+    if (LevelManager::getNetState() == 255) {
+        Debug::LogWarning("[UIManager] offline: the coins of reward " + std::to_string(code) +
+                          " are not credited");
+        refuse(ui, "NONETWORK");
+        return nullptr;
+    }
+    LevelManager* mc = LevelManager::Instance();
+    if (!mc)
+        Debug::LogError("[UIManager] no ball controller: the coins of reward " + std::to_string(code) +
+                        " are lost");
+    return mc;
+}
+
+}  // namespace
+
+void UIManager::CloseNOADBox(int adresult) {
+    ADRESULT = adresult;
+    engine::VexalonGA::OnCustomEvent("finish_ads_" + std::to_string(adresult), 1);
+    PlayerPrefs::SetString("LastADTime", std::to_string(engine::DateTime::Now().Ticks()));
+
+    LevelManager* mc = LevelManager::Instance();
+    switch (adresult) {
+        case 1:
+            BaseManager::AddUserSprite(Config::Instance()->vardata()->getInt(Config::ADForSpirit, "NULL"),
+                                       false);
+            if (mc) mc->picMove("spirit");
+            break;
+        case 2:
+            BaseManager::AddRiviveMoney(1);
+            if (mc) mc->picMove("revivemoney");
+            PlayerPrefs::SetInt("ADReviveUseCount", PlayerPrefs::GetInt("ADReviveUseCount", 0) + 1);
+            break;
+        case 4:
+            BaseManager::AddRiviveMoney(3);
+            if (mc) mc->picMove("revivemoney");
+            break;
+        case 5:
+            BaseManager::AddHellTicket(1);
+            if (mc) mc->picMove("ticket");
+            break;
+        case 6:
+            if (LevelManager* crediter = coinCrediter(*this, adresult)) {
+                const int n = crediter->tmpLevelCoin;
+                hide(crediter->coinFinishMenu);
+                crediter->AddDropCoin(n, true, 0.6f, 1.0f, true);
+                tip(*this, localized("GETREWARDSCOIN", std::to_string(n)), kRewardColor, false);
+                crediter->tmpLevelCoin = 0;
+            }
+            break;
+        case 9:
+            if (LevelManager* crediter = coinCrediter(*this, adresult)) {
+                const int n = crediter->tmpLevelCoin > 0 ? crediter->tmpLevelCoin * crediter->cointRate : 0;
+                crediter->AddDropCoin(n, true, 0.6f, 1.0f, true);
+                crediter->tmpLevelCoin = 0;
+                crediter->cointRate = 3;
+                hide(crediter->finishMenu);
+                hide(coinx5btn);
+                tip(*this, localized("GETREWARDSCOIN", std::to_string(n)), kRewardColor, true);
+                if (crediter->CollectCoinEffect) crediter->CollectCoinEffect->Play();
+            }
+            break;
+        case 11:
+            if (LevelManager* crediter = coinCrediter(*this, adresult)) {
+                // Only a credited advert counts toward the daily limit.
+                BaseManager::daycoin += 1;
+                PlayerPrefs::SetInt("daycoin", BaseManager::daycoin);
+                crediter->AddDropCoin(200, false, 0.6f, 1.0f, false);
+                tip(*this, localized("GETREWARDSCOIN", "200"), kRewardColor, false);
+            }
+            break;
+        case 12:
+            if (unlockSkin < 0 || unlockSkin >= static_cast<int>(BaseManager::strSkin.size())) {
+                Debug::LogWarning("[UIManager] no free skin to grant (" + std::to_string(unlockSkin) + ")");
+                break;
+            }
+            BaseManager::SetSkinData(unlockSkin, true);
+            BaseManager::UISetSkin(unlockSkin);
+            tip(*this, "GET A NEW SKIN", kRewardColor, false);
+            break;
+        default:
+            break;
+    }
+
+    hide(ADBox);
+    ADRESULT = 0;
+    ADTYPE = 0;
+    _showAds = false;
+
+    const int r = PlayerPrefs::GetInt("ReviveCount", 0);
+    if (adresult == 2 && LevelManager::stat == userstat::DEAD) {
+        _reviveMoneyCount = r + 1;
+        if (BaseManager::currentReverseMoney >= r + 1) {
+            CloseGiftBox(0);
+            Revive(false);
+        }
+    } else if (adresult == 3 && LevelManager::stat == userstat::DEAD) {
+        CloseGiftBox(0);
+        Revive(true);
+    }
+}
+
+void UIManager::x5Coin() {
+    LevelManager* mc = LevelManager::Instance();
+    if (!mc || mc->tmpLevelCoin <= 0) return;
+    engine::Ref<UIManager> self(this);
+    const auto shown = ApplicationManager::ShowRewardedVideo(ApplicationManager::kMoreCoin, [self](int code) {
+        if (UIManager* ui = self.get()) ui->CloseNOADBox(code);
+    });
+    if (shown == ApplicationManager::RewardedShow::Offline) refuse(*this, "NONETWORK");
+    if (shown == ApplicationManager::RewardedShow::NotReady) refuse(*this, "ADNOTREADY");
+}
+
+void UIManager::Add200Coin() {
+    const auto shown =
+        ApplicationManager::ShowRewardedVideo(ApplicationManager::kMoreSkinCoin200, [](int code) {
+            if (UIManager* ui = UIManager::Instance()) ui->CloseNOADBox(code);
+        });
+    if (shown == ApplicationManager::RewardedShow::Offline) refuse(*this, "NONETWORK");
+    if (shown == ApplicationManager::RewardedShow::NotReady) refuse(*this, "ADNOTREADY");
+}
+
+void UIManager::forced2018_11_30_closeAdsUI() {
+    if (_textLoadingAds) _textLoadingAds->setText("ADS FORCE CLOSEING");
+    if (_showAds) {
+        _showAds = false;
+        CloseNOADBox(ADRESULT);
+    } else {
+        ADRESULT = 0;
+        CloseNOADBox(0);
+    }
+}

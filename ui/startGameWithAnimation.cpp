@@ -1,0 +1,56 @@
+// The start tap: hell tickets and the stage title, then the camera clip; the
+// run starts once the clip has run.
+#include "ui/startGameWithAnimation.h"
+
+#include "data/Config.h"
+#include "data/LanguageManager.h"
+#include "engine/storage/player_prefs.h"
+#include "framework/Debug.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/MainCamera.h"
+#include "ui/UIManager.h"
+
+void startGameWithAnimation::StartAnimation(int GameMode) {
+    UIManager* ui = UIManager::Instance();
+    if (GameMode > 0) {
+        if (BaseManager::currentTickets <= 0) {
+            LanguageManager* lang = LanguageManager::Singleton();
+            if (ui) ui->MessageBox(lang ? lang->GetString("NOTICKET") : std::string(), "", nullptr);
+            return;
+        }
+        CSV* stages = Config::Instance()->helldata();
+        const int n = stages ? stages->getCount() : 0;
+        if (n <= 1) {
+            // A broken stage table: keep the ticket rather than start a stage that is not there.
+            Debug::LogWarning("[startGameWithAnimation] the hell-stage table has no stages");
+            return;
+        }
+        // The ticket is spent at the tap, before the stage starts.
+        LevelManager::setPrefs("currentTickets", BaseManager::currentTickets - 1);
+        if (GameMode > n - 1) GameMode = n - 1;
+        if (ui && ui->stageText) {
+            if (auto* text = ui->stageText->GetComponentInChildren<engine::Text>(true))
+                text->setText(stages ? stages->getString(GameMode, "name") : std::string());
+            ui->stageText->SetActive(true);
+        }
+        BaseManager::crazyStat = 1;
+        engine::PlayerPrefs::SetInt("crazyStat", BaseManager::crazyStat);
+    }
+    BaseManager::GameMode = GameMode;
+    if (ui && ui->hellModeBox && ui->hellModeBox->activeSelf()) ui->hellModeBox->SetActive(false);
+    if (LevelManager::stat == userstat::WAITTING && anim) anim->Play(kClip, engine::PlayMode::StopAll);
+}
+
+void startGameWithAnimation::Update() {
+    if (!anim) return;
+    engine::AnimationState* clip = anim->state(kClip);
+    const float t = clip ? clip->normalizedTime() : 0.f;
+    if (t != 0) isPlay = true;
+    if (t >= 1 || (isPlay && t == 0)) {
+        if (_cameraScript) _cameraScript->isFolloving = true;
+        // Hiding the start object makes this run once per tap.
+        gameObject()->SetActive(false);
+        if (UIManager* ui = UIManager::Instance()) ui->GamePlay();
+    }
+}
