@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,7 @@ namespace app {
 namespace {
 
 using engine::GameObject;
+using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -40,28 +42,76 @@ constexpr const char* kRestartButtonName = "restartBTN";
 
 // Slower than this vertically, the ball is resting or turning round.
 constexpr float kSettledSpeed = 0.05f;
-// Closer than this to the surface below, the ball is landing.
-constexpr float kTouchDistance = 0.5f;
+// How far below the ball the bot looks.
+constexpr float kLookDown = 60.f;
+// Frames between plans while the ball is in the air.
+constexpr int kPlanEvery = 3;
 
-// Rays across the ball's width and a little beyond: the ball moves only up
-// and down, so a gap must clear its whole width or it bounces on the edge.
-constexpr float kSideRayFraction = 1.25f;
+// A gap must clear the ball's whole width and a little more: the ball moves
+// only up and down, so it bounces on an edge it overlaps.
+constexpr float kWidthMargin = 1.25f;
+constexpr float kNarrowMargin = 0.4f;
+// Layers below the ball that the bot looks at.
+constexpr size_t kLayersSeen = 4;
 
-Vector3 rotateY(const Vector3& p, float degrees) {
-    return engine::Euler(0, degrees, 0) * p;
+// What the bot sees of a layer: the angular span of each solid piece, in
+// the layer's own frame, and whether it is a hazard or the finish.
+struct PieceSpan {
+    Ref<GameObject> piece;
+    float lo = 0, hi = 0;  // degrees, lo < hi, possibly beyond 360
+    bool hazard = false, finish = false;
+};
+
+float wrap180(float a) {
+    a = std::fmod(a + 180.f, 360.f);
+    return (a < 0 ? a + 360.f : a) - 180.f;
 }
 
-// How good a spot is for the ball to come down on: the depth it falls to,
-// or a large negative number for a hazard.
-float spotScore(const Vector3& from, float ballRadius) {
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(from, Vector3(0, -1, 0), hit, 400.f, false)) return 400.f;
-    engine::Collider* c = hit.collider.get();
-    if (!c) return 400.f;
-    if (c->gameObject()->CompareTag("Finish")) return 1000.f;
-    if (c->gameObject()->CompareTag("Fail")) return -1000.f + hit.distance;
-    (void)ballRadius;
-    return hit.distance;
+// Spans are read once per layer object: pieces never move within a layer.
+std::vector<PieceSpan> readSpans(GameObject* layer) {
+    std::vector<PieceSpan> spans;
+    engine::Transform* lt = layer->transform();
+    for (engine::Transform* c : lt->children()) {
+        GameObject* go = c->gameObject();
+        auto* col = go->GetComponent<engine::Collider>();
+        auto* mf = go->GetComponent<engine::MeshFilter>();
+        if (!col || col->isTrigger() || !mf || !mf->sharedMesh()) continue;
+        const auto& verts = mf->sharedMesh()->vertices();
+        if (verts.empty()) continue;
+        std::vector<float> angles;
+        angles.reserve(verts.size());
+        float sx = 0, sz = 0;
+        for (const Vector3& v : verts) {
+            Vector3 p = lt->InverseTransformPoint(c->TransformPoint(v));
+            angles.push_back(std::atan2(p.x, p.z) * engine::Mathf::Rad2Deg);
+            sx += p.x;
+            sz += p.z;
+        }
+        // Offsets from the piece's middle keep a span that crosses 0 whole.
+        const float mid = std::atan2(sx, sz) * engine::Mathf::Rad2Deg;
+        float lo = 0, hi = 0;
+        for (float a : angles) {
+            float d = wrap180(a - mid);
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        spans.push_back({go, mid + lo, mid + hi, go->CompareTag("Fail"), go->CompareTag("Finish")});
+    }
+    return spans;
+}
+
+struct LayerView {
+    uint64_t id = 0;
+    std::vector<PieceSpan> spans;
+};
+
+const std::vector<PieceSpan>& spansOf(GameObject* layer) {
+    static std::vector<LayerView> cache;
+    for (LayerView& v : cache)
+        if (v.id == layer->instanceId()) return v.spans;
+    if (cache.size() > 256) cache.clear();
+    cache.push_back({layer->instanceId(), readSpans(layer)});
+    return cache.back().spans;
 }
 
 GameObject* ball() {
@@ -76,21 +126,91 @@ float ballRadius(GameObject* b) {
     return 0.5f;
 }
 
-// The lowest point of the ball's candidate spot, for each of three rays
-// across its width; the worst decides.
-float turnScore(GameObject* b, float turn) {
-    const Vector3 centre = b->transform()->position();
-    const float r = ballRadius(b);
-    const float path = std::sqrt(centre.x * centre.x + centre.z * centre.z);
-    const float side = path > 0.01f ? (r * kSideRayFraction / path) * engine::Mathf::Rad2Deg : 0.f;
-    float worst = 1e9f;
-    for (float off : {0.f, -side, side, -side * 0.5f, side * 0.5f}) {
-        Vector3 p = rotateY(centre, -(turn + off));
-        p.y -= r + 0.05f;
-        worst = std::min(worst, spotScore(p, r));
+// The layers below the ball, nearest first, with their world yaw.
+struct Below {
+    GameObject* layer;
+    float depth;  // from the ball's bottom down to the layer's middle
+    float yaw;
+};
+
+std::vector<Below> layersBelow(GameObject* b, float radius) {
+    std::vector<Below> out;
+    BaseManager* tower = BaseManager::Instance();
+    if (!tower) return out;
+    const float bottom = b->transform()->position().y - radius;
+    for (const auto& ref : tower->platforms) {
+        GameObject* layer = ref.get();
+        if (!layer || !layer->activeInHierarchy()) continue;
+        const float depth = bottom - layer->transform()->position().y;
+        if (depth < -radius * 0.5f || depth > kLookDown) continue;
+        out.push_back({layer, depth, layer->transform()->eulerAngles().y});
     }
-    return worst;
+    std::sort(out.begin(), out.end(), [](const Below& a, const Below& c) { return a.depth < c.depth; });
+    if (out.size() > kLayersSeen) out.resize(kLayersSeen);
+    return out;
 }
+
+// How good it is for the ball to come down after the tower turns by
+// `turn`: the depth it falls to before something stops it, a bonus for the
+// finish, and a large penalty for a hazard.
+float turnScore(const std::vector<Below>& below, float ballAngle, float halfWidth, float turn) {
+    for (const Below& l : below) {
+        // The ball's place in the layer's frame once the tower has turned.
+        const float at = ballAngle - l.yaw - turn;
+        bool solid = false, hazard = false, finish = false;
+        for (const PieceSpan& p : spansOf(l.layer)) {
+            GameObject* piece = p.piece.get();
+            if (!piece || !piece->activeInHierarchy()) continue;
+            const float mid = (p.lo + p.hi) / 2, half = (p.hi - p.lo) / 2;
+            if (std::fabs(wrap180(at - mid)) < half + halfWidth) {
+                solid = true;
+                hazard |= p.hazard;
+                finish |= p.finish;
+            }
+        }
+        if (finish) return 1000.f;
+        if (hazard) return -1000.f + l.depth;
+        if (solid) return l.depth;
+    }
+    return kLookDown;
+}
+
+}  // namespace
+
+float Autoplayer::ChooseTurn() {
+    GameObject* b = ball();
+    if (!b) return 0;
+    // Landing or just bounced: plan in the air, as a player does.
+    if (auto* rb = b->GetComponent<engine::Rigidbody>(); rb && std::fabs(rb->velocity().y) < kSettledSpeed)
+        return 0;
+    const float r = ballRadius(b);
+    const Vector3 c = b->transform()->position();
+    const float path = std::sqrt(c.x * c.x + c.z * c.z);
+    if (path < 0.01f) return 0;
+    const float ballAngle = std::atan2(c.x, c.z) * engine::Mathf::Rad2Deg;
+    const std::vector<Below> below = layersBelow(b, r);
+    if (below.empty()) return 0;
+    // First look for a gap the whole ball clears; a narrow gap (the harder
+    // levels) is still worth aiming the ball's middle at.
+    for (float margin : {kWidthMargin, kNarrowMargin}) {
+        const float halfWidth = r * margin / path * engine::Mathf::Rad2Deg;
+        const float here = turnScore(below, ballAngle, halfWidth, 0);
+        float best = here, bestTurn = 0;
+        for (float t = kTurnStep; t <= kMaxTurn; t += kTurnStep)
+            for (float turn : {t, -t}) {
+                float s = turnScore(below, ballAngle, halfWidth, turn);
+                // A farther turn must be clearly better to be worth the drag.
+                if (s > best + 0.5f) {
+                    best = s;
+                    bestTurn = turn;
+                }
+            }
+        if (bestTurn != 0 || here > below.front().depth + 0.5f) return bestTurn;
+    }
+    return 0;
+}
+
+namespace {
 
 bool shown(GameObject* go) {
     return go && go->activeInHierarchy();
@@ -120,28 +240,6 @@ bool screenCentre(GameObject* go, Vector2& out) {
 }
 
 }  // namespace
-
-float Autoplayer::ChooseTurn() {
-    GameObject* b = ball();
-    if (!b) return 0;
-    // Landing or just bounced: the rays would start inside the piece and see
-    // nothing. Plan in the air, as a player does.
-    if (auto* rb = b->GetComponent<engine::Rigidbody>(); rb && std::fabs(rb->velocity().y) < kSettledSpeed)
-        return 0;
-    const float here = turnScore(b, 0);
-    if (here >= 0 && here < kTouchDistance) return 0;
-    float best = here, bestTurn = 0;
-    for (float t = kTurnStep; t <= kMaxTurn; t += kTurnStep)
-        for (float turn : {t, -t}) {
-            float s = turnScore(b, turn);
-            // A farther turn must be clearly better to be worth the drag.
-            if (s > best + 0.5f) {
-                best = s;
-                bestTurn = turn;
-            }
-        }
-    return bestTurn;
-}
 
 void Autoplayer::Install() {
     engine::Input::setSource(engine::PointerSource::Script);
@@ -232,6 +330,7 @@ void Autoplayer::frame() {
     }
 
     if (stat == static_cast<int>(userstat::PLAYING) && lm && lm->isActive && lm->isGameStarted) {
+        if (engine::Time::frameCount() % kPlanEvery != 0) return;
         float turn = ChooseTurn();
         if (std::fabs(turn) >= kDeadZone) planDrag(turn);
         return;
