@@ -52,7 +52,9 @@ constexpr int kPlanEvery = 3;
 constexpr float kWidthMargin = 1.25f;
 constexpr float kNarrowMargin = 0.4f;
 // Layers below the ball that the bot looks at.
-constexpr size_t kLayersSeen = 4;
+constexpr size_t kLayersSeen = 2;
+// A hazard under the gap counts a little against it.
+constexpr float kHazardBelowPenalty = 3.f;
 
 // What the bot sees of a layer: the angular span of each solid piece, in
 // the layer's own frame, and whether it is a hazard or the finish.
@@ -151,10 +153,12 @@ std::vector<Below> layersBelow(GameObject* b, float radius) {
 }
 
 // How good it is for the ball to come down after the tower turns by
-// `turn`: the depth it falls to before something stops it, a bonus for the
-// finish, and a large penalty for a hazard.
+// `turn`: falling through the layer below beats bouncing on it, whatever
+// lies further down, since the tower can turn again during the fall; a
+// hazard to land on is the worst, the finish the best.
 float turnScore(const std::vector<Below>& below, float ballAngle, float halfWidth, float turn) {
-    for (const Below& l : below) {
+    for (size_t i = 0; i < below.size(); ++i) {
+        const Below& l = below[i];
         // The ball's place in the layer's frame once the tower has turned.
         const float at = ballAngle - l.yaw - turn;
         bool solid = false, hazard = false, finish = false;
@@ -169,8 +173,14 @@ float turnScore(const std::vector<Below>& below, float ballAngle, float halfWidt
             }
         }
         if (finish) return 1000.f;
-        if (hazard) return -1000.f + l.depth;
-        if (solid) return l.depth;
+        if (i == 0) {
+            if (hazard) return -1000.f;
+            if (solid) return l.depth;
+            continue;
+        }
+        // Already through the first layer: a hazard further down can still
+        // be turned away from while falling, a safe spot is better.
+        return hazard ? l.depth - kHazardBelowPenalty : l.depth;
     }
     return kLookDown;
 }
