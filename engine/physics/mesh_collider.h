@@ -29,8 +29,6 @@ private:
     std::vector<std::vector<Vector3>> pieces_;
     // Each piece's hull corners, found once: a mesh repeats its corners for
     // every face, and rebuilding at a new scale only needs the corners.
-    mutable std::vector<std::vector<Vector3>> corners_;
-    mutable bool cornersValid_ = false;
 };
 
 }  // namespace engine

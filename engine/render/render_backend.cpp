@@ -88,12 +88,22 @@ RenderFrame RenderServer::currentFrame() {
 
 void RenderServer::addRenderer(Renderer* r) {
     ensureHooks();
-    if (std::find(state().renderers.begin(), state().renderers.end(), r) == state().renderers.end())
-        state().renderers.push_back(r);
+    auto& list = state().renderers;
+    const int slot = r->serverSlot_;
+    if (slot >= 0 && slot < static_cast<int>(list.size()) && list[static_cast<size_t>(slot)] == r) return;
+    r->serverSlot_ = static_cast<int>(list.size());
+    list.push_back(r);
 }
 
 void RenderServer::removeRenderer(Renderer* r) {
-    eraseOne(state().renderers, r);
+    auto& list = state().renderers;
+    const int slot = r->serverSlot_;
+    if (slot < 0 || slot >= static_cast<int>(list.size()) || list[static_cast<size_t>(slot)] != r) return;
+    // The last one fills the hole: drawing order is settled by sorting.
+    list[static_cast<size_t>(slot)] = list.back();
+    list[static_cast<size_t>(slot)]->serverSlot_ = slot;
+    list.pop_back();
+    r->serverSlot_ = -1;
 }
 
 void RenderServer::addCamera(Camera* c) {

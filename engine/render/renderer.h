@@ -25,7 +25,7 @@
 namespace engine {
 
 class Renderer : public Behaviour {
-  public:
+public:
     ~Renderer() override;
 
     // Slot 0, or null when the renderer has no material.
@@ -50,18 +50,22 @@ class Renderer : public Behaviour {
     // World-space box around what this renderer draws.
     virtual Bounds bounds() const;
 
-  protected:
+protected:
     Renderer() : Behaviour(false) {}
     void onLiveChanged(bool live) override;
 
-  private:
+private:
+    friend class RenderServer;
     std::vector<std::shared_ptr<Material>> slots_;
     std::vector<bool> owned_;
     int sortingOrder_ = 0;
+    // Where the render server lists it (-1: not listed), so a level of a
+    // thousand pieces comes and goes without searching the list.
+    int serverSlot_ = -1;
 };
 
 class MeshFilter : public Component {
-  public:
+public:
     // This object's own copy of the assigned mesh, made on first use (a new
     // empty mesh when none is assigned); the same copy from then on.
     std::shared_ptr<Mesh> mesh();
@@ -69,14 +73,14 @@ class MeshFilter : public Component {
     std::shared_ptr<Mesh> sharedMesh() const { return mesh_; }
     void setSharedMesh(std::shared_ptr<Mesh> m);
 
-  private:
+private:
     std::shared_ptr<Mesh> mesh_;
     bool owned_ = false;
 };
 
 // Draws the mesh of the MeshFilter on the same object.
 class MeshRenderer : public Renderer {
-  public:
+public:
     MeshFilter* filter() const { return GetComponent<MeshFilter>(); }
     Bounds bounds() const override;
 };
@@ -84,7 +88,7 @@ class MeshRenderer : public Renderer {
 // Draws a sprite as a quad in the object's XY plane, tinted by color().
 // Starts with the shared default sprite material.
 class SpriteRenderer : public Renderer {
-  public:
+public:
     SpriteRenderer();
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void setSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
@@ -94,7 +98,7 @@ class SpriteRenderer : public Renderer {
     // The material every new sprite renderer starts with.
     static std::shared_ptr<Material> defaultMaterial();
 
-  private:
+private:
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white();
 };
