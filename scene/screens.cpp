@@ -178,7 +178,7 @@ void BuildFinishMenu(Built& b, engine::Transform* canvas) {
     // The level's coins: counted up, then taken plain or multiplied by an advert.
     GameObject* coinsPart = Node("coinFinishMenu", t, {0, -110}, {560, 400});
     engine::Transform* c = coinsPart->transform();
-    PanelNode("coinIcon", c, {-90, 140}, {70, 70}, palette::kAccent, 35);
+    PanelNode("coinIcon", c, {-120, 140}, {70, 70}, palette::kAccent, 35);
     lm->finishCoins = Label("finishCoins", c, {30, 140}, {200, 80}, 64, "0", palette::kText,
                             engine::TextAnchor::MiddleLeft);
     GameObject* more = Node("finishMoreCoin", c, {0, 20}, {560, 160});

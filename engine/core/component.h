@@ -57,6 +57,9 @@ public:
     // the hierarchy, it woke, and (for a Behaviour) it is enabled.
     bool isLive() const { return live_; }
 
+    // This component as a Behaviour, or null (cheaper than dynamic_cast).
+    Behaviour* asBehaviour() const { return behaviour_; }
+
 protected:
     Component() = default;
     // Engine components (colliders, renderers, ...) join and leave their
@@ -68,7 +71,11 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class Behaviour;
     GameObject* gameObject_ = nullptr;
+    // Set by Behaviour: the frame loop asks this of every component, and a
+    // dynamic_cast there was most of the cost of building a level.
+    Behaviour* behaviour_ = nullptr;
     bool awoken_ = false;
     bool live_ = false;
     bool removing_ = false;
@@ -116,9 +123,9 @@ public:
     template <class Arg>
     void RegisterMethodWith(const std::string& name, std::function<void(Arg)> fn) {
         RegisterMethod(name, std::function<void(const std::any&)>([fn = std::move(fn)](const std::any& a) {
-            using A = std::decay_t<Arg>;
-            if (const A* v = std::any_cast<A>(&a)) fn(*v);
-        }));
+                           using A = std::decay_t<Arg>;
+                           if (const A* v = std::any_cast<A>(&a)) fn(*v);
+                       }));
     }
     bool HasMethod(const std::string& name) const;
     // Calls the method; an argument given to a method that takes none is
@@ -126,10 +133,10 @@ public:
     bool CallMethod(const std::string& name, const std::any& arg = {});
 
 protected:
-    Behaviour() = default;
+    Behaviour() { behaviour_ = this; }
     // Engine components (renderers, cameras, ...) are not scripts: they get
     // no hooks and stay out of the update lists.
-    explicit Behaviour(bool script) : script_(script) {}
+    explicit Behaviour(bool script) : script_(script) { behaviour_ = this; }
     bool componentEnabled() const override { return enabled_; }
 
 private:

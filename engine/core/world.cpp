@@ -9,6 +9,10 @@
 
 namespace engine {
 namespace {
+
+Behaviour* behaviourOf(Component* c) {
+    return c ? c->asBehaviour() : nullptr;
+}
 template <class F>
 void guarded(const Component* c, const char* hook, F&& f) {
     try {
@@ -17,8 +21,8 @@ void guarded(const Component* c, const char* hook, F&& f) {
         log::error(std::string("exception in ") + hook + " of '" + (c ? c->name() : std::string("?")) +
                    "': " + e.what());
     } catch (...) {
-        log::error(std::string("unknown exception in ") + hook + " of '" + (c ? c->name() : std::string("?")) +
-                   "'");
+        log::error(std::string("unknown exception in ") + hook + " of '" +
+                   (c ? c->name() : std::string("?")) + "'");
     }
 }
 
@@ -71,7 +75,7 @@ size_t World::objectCount() const {
 }
 
 void World::attachComponent(GameObject* go, Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->script_) {
+    if (auto* b = behaviourOf(c); b && b->script_) {
         b->scriptIndex_ = scripts_.size();
         scripts_.push_back(b);
     }
@@ -85,7 +89,7 @@ void World::attachComponent(GameObject* go, Component* c) {
 void World::wakeComponent(Component* c) {
     if (c->awoken_ || c->removing_) return;
     c->awoken_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->script_) guarded(b, "Awake", [b] { b->Awake(); });
+    if (auto* b = behaviourOf(c); b && b->script_) guarded(b, "Awake", [b] { b->Awake(); });
     if (!c->destroyed()) refreshLiveness(c);
 }
 
@@ -94,17 +98,18 @@ void World::wakeBatch(std::vector<Ref<Component>>& batch, const SceneDesc* order
     for (auto& r : batch) {
         Component* c = r.get();
         if (!c) continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = behaviourOf(c);
         if (b && b->script_) continue;
         if (c->gameObject_->activeInHierarchy_) wakeComponent(c);
     }
     std::vector<Ref<Component>> scripts;
     for (auto& r : batch)
-        if (auto* b = dynamic_cast<Behaviour*>(r.get()); b && b->script_) scripts.push_back(r);
+        if (auto* b = behaviourOf(r.get()); b && b->script_) scripts.push_back(r);
     if (order && !order->wakeOrder.empty())
-        std::stable_sort(scripts.begin(), scripts.end(), [&](const Ref<Component>& a, const Ref<Component>& b) {
-            return rankOf(order->wakeOrder, a.get()) < rankOf(order->wakeOrder, b.get());
-        });
+        std::stable_sort(scripts.begin(), scripts.end(),
+                         [&](const Ref<Component>& a, const Ref<Component>& b) {
+                             return rankOf(order->wakeOrder, a.get()) < rankOf(order->wakeOrder, b.get());
+                         });
     for (auto& r : scripts) {
         Component* c = r.get();
         if (c && c->gameObject_->activeInHierarchy_ && !c->gameObject_->dying_) wakeComponent(c);
@@ -113,14 +118,15 @@ void World::wakeBatch(std::vector<Ref<Component>>& batch, const SceneDesc* order
 
 void World::refreshLiveness(Component* c) {
     GameObject* go = c->gameObject_;
-    bool shouldLive = c->awoken_ && !c->removing_ && !go->dying_ && go->activeInHierarchy_ && c->componentEnabled();
+    bool shouldLive =
+        c->awoken_ && !c->removing_ && !go->dying_ && go->activeInHierarchy_ && c->componentEnabled();
     if (shouldLive != c->live_) setLive(c, shouldLive);
 }
 
 void World::setLive(Component* c, bool live) {
     c->live_ = live;
     guarded(c, "enable", [c, live] { c->onLiveChanged(live); });
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = behaviourOf(c);
     if (!b || !b->script_ || c->destroyed()) return;
     if (live) {
         guarded(b, "OnEnable", [b] { b->OnEnable(); });
@@ -141,11 +147,12 @@ void World::runStarts() {
         std::vector<Ref<Behaviour>> batch;
         batch.swap(pendingStarts_);
         if (startOrderScene_ && !startOrderScene_->startOrder.empty())
-            std::stable_sort(batch.begin(), batch.end(), [&](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-                int ra = a ? rankOf(startOrderScene_->startOrder, a.get()) : 0;
-                int rb = b ? rankOf(startOrderScene_->startOrder, b.get()) : 0;
-                return ra < rb;
-            });
+            std::stable_sort(batch.begin(), batch.end(),
+                             [&](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+                                 int ra = a ? rankOf(startOrderScene_->startOrder, a.get()) : 0;
+                                 int rb = b ? rankOf(startOrderScene_->startOrder, b.get()) : 0;
+                                 return ra < rb;
+                             });
         startOrderScene_ = nullptr;
         for (auto& r : batch) {
             Behaviour* b = r.get();
@@ -219,7 +226,8 @@ void World::DestroyImmediate(Object* target) {
 void World::DontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     if (go->transform_->parent())
-        log::warning("DontDestroyOnLoad only keeps root objects; '" + go->name_ + "' is kept only while its root is");
+        log::warning("DontDestroyOnLoad only keeps root objects; '" + go->name_ +
+                     "' is kept only while its root is");
     go->dontDestroy_ = true;
 }
 
@@ -243,7 +251,7 @@ void World::destroyObjectNow(GameObject* go) {
     for (GameObject* g : subtree)
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->script_ && b->awoken_)
+            if (auto* b = behaviourOf(c); b && b->script_ && b->awoken_)
                 guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
     // Hooks may have moved things; detach the root from whatever holds it now.
@@ -255,12 +263,13 @@ void World::destroyObjectNow(GameObject* go) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* g = *it;
         for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->script_) {
+            if (auto* b = behaviourOf(c.get()); b && b->script_) {
                 stopRoutinesOf(b);
                 if (b->scriptIndex_ < scripts_.size() && scripts_[b->scriptIndex_] == b)
                     scripts_[b->scriptIndex_] = nullptr;
             }
-        if (g->worldIndex_ < objects_.size() && objects_[g->worldIndex_] == g) objects_[g->worldIndex_] = nullptr;
+        if (g->worldIndex_ < objects_.size() && objects_[g->worldIndex_] == g)
+            objects_[g->worldIndex_] = nullptr;
         g->transform_->children_.clear();
         g->transform_->parent_ = nullptr;
         listsDirty_ = true;
@@ -273,11 +282,12 @@ void World::destroyComponentNow(Component* c) {
     GameObject* go = c->gameObject_;
     c->removing_ = true;
     if (c->live_) setLive(c, false);
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = behaviourOf(c);
     if (b && b->script_) {
         if (b->awoken_) guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         stopRoutinesOf(b);
-        if (b->scriptIndex_ < scripts_.size() && scripts_[b->scriptIndex_] == b) scripts_[b->scriptIndex_] = nullptr;
+        if (b->scriptIndex_ < scripts_.size() && scripts_[b->scriptIndex_] == b)
+            scripts_[b->scriptIndex_] = nullptr;
         listsDirty_ = true;
     }
     auto& comps = go->components_;
@@ -342,7 +352,9 @@ void World::RegisterScene(SceneDesc desc) {
     scenes_[name] = std::move(desc);
 }
 
-bool World::HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+bool World::HasScene(const std::string& name) const {
+    return scenes_.count(name) != 0;
+}
 
 void World::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
@@ -389,9 +401,13 @@ void World::buildScene(const SceneDesc& desc) {
     runHooks(Phase::SceneLoaded);
 }
 
-void World::RegisterPrefab(const std::string& name, PrefabBuilder builder) { prefabs_[name] = std::move(builder); }
+void World::RegisterPrefab(const std::string& name, PrefabBuilder builder) {
+    prefabs_[name] = std::move(builder);
+}
 
-bool World::HasPrefab(const std::string& name) const { return prefabs_.count(name) != 0; }
+bool World::HasPrefab(const std::string& name) const {
+    return prefabs_.count(name) != 0;
+}
 
 GameObject* World::Instantiate(const std::string& prefab, Transform* parent) {
     auto it = prefabs_.find(prefab);
@@ -528,11 +544,14 @@ void World::RunFrameDelta(double unscaledDt) {
 }
 
 void World::SendApplicationPause(bool paused) {
-    forScripts([paused](Behaviour* b) { guarded(b, "OnApplicationPause", [=] { b->OnApplicationPause(paused); }); });
+    forScripts(
+        [paused](Behaviour* b) { guarded(b, "OnApplicationPause", [=] { b->OnApplicationPause(paused); }); });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    forScripts([focused](Behaviour* b) { guarded(b, "OnApplicationFocus", [=] { b->OnApplicationFocus(focused); }); });
+    forScripts([focused](Behaviour* b) {
+        guarded(b, "OnApplicationFocus", [=] { b->OnApplicationFocus(focused); });
+    });
 }
 
 void World::Shutdown() {
