@@ -1,6 +1,7 @@
-// Frame time of the drawn game: until the game scene exists, a stand-in tower
-// of 60 ring layers of 12 sectors, a pillar, a ball and 50 UI elements at
-// 720x1280, drawn offscreen by Mesa's software renderer with 4 threads.
+// Frame time of the drawn game at 720x1280, drawn offscreen by Mesa's
+// software renderer with 4 threads: a plain tower of 60 ring layers of 12
+// sectors with a pillar, a ball and 50 UI elements, and the real game scene
+// with a level of about 60 layers and its HUD.
 // Goal: a median frame of 16.7 ms or less.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,19 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/storage/player_prefs.h"
 #include "engine/ui/imgui_gl_renderer.h"
 #include "engine/ui/ui.h"
 #include "engine/window/frontend.h"
 #include "engine/window/png_file.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/LevelManager.h"
+#include "scene/game_scene.h"
 
 namespace {
+
+// The stored level whose tower holds about 60 layers (see bench_gameplay).
+constexpr int kSixtyLayerLevel = 190;
 
 using namespace engine;
 
@@ -220,5 +229,57 @@ void BM_TowerFrame(benchmark::State& state) {
     setClock(nullptr);
 }
 BENCHMARK(BM_TowerFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+
+// The game itself: the real scene with a level of about 60 layers under way
+// and its HUD, the tower turning every frame.
+void BM_GameSceneFrame(benchmark::State& state) {
+    setenv("LP_NUM_THREADS", "4", 0);
+    log::setQuiet(true);
+    ManualClock clock;
+    setClock(&clock);
+    const auto data = std::filesystem::temp_directory_path() / "zandorin-bench-render";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    paths::setDataDir(data);
+    World::Get().Shutdown();
+    window::FrontendOptions o;
+    o.target = window::FrontendOptions::Target::Offscreen;
+    auto frontend = window::Frontend::Open(o);
+    if (!frontend) {
+        state.SkipWithError("no offscreen OpenGL");
+        return;
+    }
+    Random::InitState(7);
+    PlayerPrefs::SetInt("currentLevel", kSixtyLayerLevel);
+    // As after a win: the load starts the run at once and builds the level.
+    LevelManager::go2Next = true;
+    scene::RegisterGameScene();
+    World::Get().LoadSceneNow(scene::kGameSceneName);
+    for (int i = 0; i < 5; ++i) World::Get().Step(1);
+    glFinish();
+    BaseManager* tower = BaseManager::Instance();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (tower) tower->currentAngle += 1.5f;
+        World::Get().Step(1);
+        glFinish();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["layers"] = tower ? static_cast<double>(tower->platforms.size()) : 0;
+    const auto& stats = frontend->renderer()->lastStats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["mesh_instances"] = stats.meshInstances;
+    state.counters["ui_draw_calls"] = frontend->ui()->lastDrawCalls();
+    if (const char* shot = std::getenv("ZANDORIN_BENCH_SCREENSHOT")) frontend->SaveScreenshot(shot);
+    World::Get().Shutdown();
+    frontend.reset();
+    setClock(nullptr);
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 
 }  // namespace
