@@ -68,7 +68,13 @@ void BaseManager::UpdateInput() {
         currentAngleSpeed = 0;
         sendLevelStart();
         const float step = w > 0 ? d / w * s * rotateSpeed : 0.f;
-        speedHistory.push_back(w > 0 && d / w > minSwipeDistX ? -step : 0.f);
+        if (w > 0 && d / w > minSwipeDistX) {
+            speedHistory.push_back(-step);
+            UIManager* ui = UIManager::Instance();
+            if (ui && ui->UIFreeSkin && ui->UIFreeSkin->activeSelf()) ui->closeFreeSkin();
+        } else {
+            speedHistory.push_back(0.f);
+        }
         if (speedHistory.size() > kSpeedHistory) speedHistory.erase(speedHistory.begin());
         currentAngle -= step;
         currentAngle2 = currentAngle;

@@ -161,6 +161,7 @@ void LevelManager::passThrough(engine::GameObject* layer, int layerCount) {
 
     if (ui) {
         if (ui->UIButton && ui->UIButton->activeSelf()) ui->UIButton->SetActive(false);
+        if (ui->UIFreeSkin && ui->UIFreeSkin->activeSelf()) ui->closeFreeSkin();
         if (ui->UIFreeSkinTip && ui->UIFreeSkinTip->activeSelf()) ui->UIFreeSkinTip->SetActive(false);
     }
 }

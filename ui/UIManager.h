@@ -44,8 +44,11 @@ public:
     engine::Ref<engine::GameObject> UIButton;
     engine::Ref<engine::GameObject> UIFreeSkin;
     engine::Ref<engine::GameObject> UIFreeSkinTip;
-    // Hides the free-skin panel (the ball calls it when play begins).
+    // Hides the free-skin panel and shows its tip exactly while the offer
+    // stands (the ball and the tower input call it when play begins).
     void closeFreeSkin();
+    // Skin ids whose unlock level is reached: the free-skin candidates.
+    std::vector<int> LevSkinList;
     engine::Ref<engine::GameObject> skinText;
     engine::Ref<engine::Image> skinIcon;
     engine::Ref<engine::GameObject> skinTip;

@@ -113,6 +113,7 @@ void UIManager::CloseNOADBox(int adresult) {
             }
             break;
         case 12:
+            closeFreeSkin();
             if (unlockSkin < 0 || unlockSkin >= static_cast<int>(BaseManager::strSkin.size())) {
                 Debug::LogWarning("[UIManager] no free skin to grant (" + std::to_string(unlockSkin) + ")");
                 break;

@@ -157,6 +157,7 @@ void UIManager::ChangeFont2CN() {
 
 void UIManager::OpenSecondBox() {
     setActive(mainScence.get(), false);
+    closeFreeSkin();
     CloseSecondBoxChild();
     playClick(*this);
 }
