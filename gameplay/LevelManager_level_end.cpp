@@ -178,7 +178,7 @@ engine::Routine LevelManager::NextLevel() {
     const int L = BaseManager::currentLevel;
 
     // The finish screen shows the whole attempt; the play total takes only
-    // the part since the last fail, which counted the part before it.
+    // the stretch since the last fail, which counted the stretch before it.
     const engine::DateTime now = engine::DateTime::Now();
     const int t = attemptSeconds(now);
     playTime += wholeSeconds(now - startTime);

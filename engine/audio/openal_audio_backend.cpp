@@ -26,8 +26,8 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open() {
         log::info("Audio: no sound device; sounds are tracked but silent");
         return nullptr;
     }
-    const ALCchar* spec = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    std::string name = spec ? spec : "";
+    const ALCchar* deviceName = alcGetString(device, ALC_DEVICE_SPECIFIER);
+    std::string name = deviceName ? deviceName : "";
     if (name == "No Output") {
         alcCloseDevice(device);
         log::info("Audio: OpenAL offers no real output; sounds are tracked but silent");

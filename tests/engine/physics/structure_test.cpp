@@ -12,7 +12,7 @@ class StructureTest : public PhysicsTest {};
 TEST_F(StructureTest, AddingAndRemovingABodyRegroupsItsColliders) {
     GameObject* crate = GameObject::Create("Crate");
     crate->transform()->setPosition(Vector3(0, 10, 0));
-    GameObject* part = GameObject::Create("Part", crate->transform());
+    GameObject* part = GameObject::Create("Plank", crate->transform());
     auto* box = part->AddComponent<BoxCollider>();
     stepFixed(5);
     EXPECT_EQ(box->attachedRigidbody(), nullptr);
