@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -53,6 +54,7 @@ constexpr float kWidthMargin = 1.25f;
 constexpr float kNarrowMargin = 0.4f;
 // Layers below the ball that the bot looks at.
 constexpr size_t kLayersSeen = 2;
+constexpr size_t kMaxCachedLayers = 256;
 // A hazard under the gap counts a little against it.
 constexpr float kHazardBelowPenalty = 3.f;
 
@@ -102,18 +104,16 @@ std::vector<PieceSpan> readSpans(GameObject* layer) {
     return spans;
 }
 
-struct LayerView {
-    uint64_t id = 0;
-    std::vector<PieceSpan> spans;
-};
+// Node-based, so a layer's spans stay put while other layers are added.
+std::unordered_map<uint64_t, std::vector<PieceSpan>>& spanCache() {
+    static std::unordered_map<uint64_t, std::vector<PieceSpan>> cache;
+    return cache;
+}
 
 const std::vector<PieceSpan>& spansOf(GameObject* layer) {
-    static std::vector<LayerView> cache;
-    for (LayerView& v : cache)
-        if (v.id == layer->instanceId()) return v.spans;
-    if (cache.size() > 256) cache.clear();
-    cache.push_back({layer->instanceId(), readSpans(layer)});
-    return cache.back().spans;
+    auto& cache = spanCache();
+    if (auto it = cache.find(layer->instanceId()); it != cache.end()) return it->second;
+    return cache.emplace(layer->instanceId(), readSpans(layer)).first->second;
 }
 
 GameObject* ball() {
@@ -133,6 +133,7 @@ struct Below {
     GameObject* layer;
     float depth;  // from the ball's bottom down to the layer's middle
     float yaw;
+    const std::vector<PieceSpan>* spans = nullptr;
 };
 
 std::vector<Below> layersBelow(GameObject* b, float radius) {
@@ -149,6 +150,7 @@ std::vector<Below> layersBelow(GameObject* b, float radius) {
     }
     std::sort(out.begin(), out.end(), [](const Below& a, const Below& c) { return a.depth < c.depth; });
     if (out.size() > kLayersSeen) out.resize(kLayersSeen);
+    for (Below& l : out) l.spans = &spansOf(l.layer);
     return out;
 }
 
@@ -162,7 +164,7 @@ float turnScore(const std::vector<Below>& below, float ballAngle, float halfWidt
         // The ball's place in the layer's frame once the tower has turned.
         const float at = ballAngle - l.yaw - turn;
         bool solid = false, hazard = false, finish = false;
-        for (const PieceSpan& p : spansOf(l.layer)) {
+        for (const PieceSpan& p : *l.spans) {
             GameObject* piece = p.piece.get();
             if (!piece || !piece->activeInHierarchy()) continue;
             const float mid = (p.lo + p.hi) / 2, half = (p.hi - p.lo) / 2;
@@ -198,6 +200,8 @@ float Autoplayer::ChooseTurn() {
     const float path = std::sqrt(c.x * c.x + c.z * c.z);
     if (path < 0.01f) return 0;
     const float ballAngle = std::atan2(c.x, c.z) * engine::Mathf::Rad2Deg;
+    // Layers of earlier levels are gone; their spans need not be kept.
+    if (spanCache().size() > kMaxCachedLayers) spanCache().clear();
     const std::vector<Below> below = layersBelow(b, r);
     if (below.empty()) return 0;
     // First look for a gap the whole ball clears; a narrow gap (the harder

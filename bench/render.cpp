@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,94 +191,85 @@ Transform* buildScene() {
     return tower->transform();
 }
 
-void BM_TowerFrame(benchmark::State& state) {
-    setenv("LP_NUM_THREADS", "4", 0);  // before Mesa starts
-    log::setQuiet(true);
-    ManualClock clock;
-    setClock(&clock);
-    World::Get().Shutdown();
-    window::FrontendOptions o;
-    o.target = window::FrontendOptions::Target::Offscreen;
-    auto frontend = window::Frontend::Open(o);
-    if (!frontend) {
-        state.SkipWithError("no offscreen OpenGL");
-        return;
+// One offscreen frontend and the world on a manual clock for a benchmark.
+class OffscreenStage {
+public:
+    explicit OffscreenStage(benchmark::State& state) {
+        setenv("LP_NUM_THREADS", "4", 0);  // before Mesa starts
+        log::setQuiet(true);
+        setClock(&clock_);
+        World::Get().Shutdown();
+        window::FrontendOptions o;
+        o.target = window::FrontendOptions::Target::Offscreen;
+        frontend_ = window::Frontend::Open(o);
+        if (!frontend_) state.SkipWithError("no offscreen OpenGL");
     }
-    Transform* tower = buildScene();
-    // Warm up: uploads, the font atlas and the shaders' first use.
-    for (int i = 0; i < 5; ++i) World::Get().Step(1);
-    glFinish();
+    ~OffscreenStage() {
+        World::Get().Shutdown();
+        frontend_.reset();
+        setClock(nullptr);
+    }
+    bool ready() const { return frontend_ != nullptr; }
 
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        tower->Rotate(Vector3(0, 1.5f, 0));
-        World::Get().Step(1);
-        glFinish();  // llvmpipe draws on its own threads: count the frame to its end
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    // Warms up (uploads, the font atlas, the shaders' first use), then times
+    // one frame per iteration after `beforeFrame`, to the end of its drawing.
+    template <class F>
+    void measure(benchmark::State& state, F&& beforeFrame) {
+        for (int i = 0; i < 5; ++i) World::Get().Step(1);
+        glFinish();
+        std::vector<double> ms;
+        for (auto _ : state) {
+            auto start = std::chrono::steady_clock::now();
+            beforeFrame();
+            World::Get().Step(1);
+            glFinish();  // llvmpipe draws on its own threads: count the frame to its end
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+        const auto& stats = frontend_->renderer()->lastStats();
+        state.counters["draw_calls"] = stats.drawCalls;
+        state.counters["mesh_instances"] = stats.meshInstances;
+        state.counters["ui_draw_calls"] = frontend_->ui()->lastDrawCalls();
+        if (const char* shot = std::getenv("ZANDORIN_BENCH_SCREENSHOT")) frontend_->SaveScreenshot(shot);
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-    const auto& stats = frontend->renderer()->lastStats();
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["mesh_instances"] = stats.meshInstances;
-    state.counters["ui_draw_calls"] = frontend->ui()->lastDrawCalls();
-    if (const char* shot = std::getenv("ZANDORIN_BENCH_SCREENSHOT")) frontend->SaveScreenshot(shot);
-    World::Get().Shutdown();
-    frontend.reset();
-    setClock(nullptr);
+
+private:
+    ManualClock clock_;
+    std::unique_ptr<window::Frontend> frontend_;
+};
+
+void BM_TowerFrame(benchmark::State& state) {
+    OffscreenStage stage(state);
+    if (!stage.ready()) return;
+    Transform* tower = buildScene();
+    stage.measure(state, [tower] { tower->Rotate(Vector3(0, 1.5f, 0)); });
 }
 BENCHMARK(BM_TowerFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 
 // The game itself: the real scene with a level of about 60 layers under way
 // and its HUD, the tower turning every frame.
 void BM_GameSceneFrame(benchmark::State& state) {
-    setenv("LP_NUM_THREADS", "4", 0);
-    log::setQuiet(true);
-    ManualClock clock;
-    setClock(&clock);
     const auto data = std::filesystem::temp_directory_path() / "zandorin-bench-render";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     paths::setDataDir(data);
-    World::Get().Shutdown();
-    window::FrontendOptions o;
-    o.target = window::FrontendOptions::Target::Offscreen;
-    auto frontend = window::Frontend::Open(o);
-    if (!frontend) {
-        state.SkipWithError("no offscreen OpenGL");
-        return;
+    {
+        OffscreenStage stage(state);
+        if (!stage.ready()) return;
+        Random::InitState(7);
+        PlayerPrefs::SetInt("currentLevel", kSixtyLayerLevel);
+        // As after a win: the load starts the run at once and builds the level.
+        LevelManager::go2Next = true;
+        scene::RegisterGameScene();
+        World::Get().LoadSceneNow(scene::kGameSceneName);
+        BaseManager* tower = BaseManager::Instance();
+        stage.measure(state, [tower] {
+            if (tower) tower->currentAngle += 1.5f;
+        });
+        state.counters["layers"] = tower ? static_cast<double>(tower->platforms.size()) : 0;
     }
-    Random::InitState(7);
-    PlayerPrefs::SetInt("currentLevel", kSixtyLayerLevel);
-    // As after a win: the load starts the run at once and builds the level.
-    LevelManager::go2Next = true;
-    scene::RegisterGameScene();
-    World::Get().LoadSceneNow(scene::kGameSceneName);
-    for (int i = 0; i < 5; ++i) World::Get().Step(1);
-    glFinish();
-    BaseManager* tower = BaseManager::Instance();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        if (tower) tower->currentAngle += 1.5f;
-        World::Get().Step(1);
-        glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-    state.counters["layers"] = tower ? static_cast<double>(tower->platforms.size()) : 0;
-    const auto& stats = frontend->renderer()->lastStats();
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["mesh_instances"] = stats.meshInstances;
-    state.counters["ui_draw_calls"] = frontend->ui()->lastDrawCalls();
-    if (const char* shot = std::getenv("ZANDORIN_BENCH_SCREENSHOT")) frontend->SaveScreenshot(shot);
-    World::Get().Shutdown();
-    frontend.reset();
-    setClock(nullptr);
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
