@@ -59,8 +59,6 @@ int Run(const Options& o) {
         };
         if (levels > 0 && !run.frames) run.frames = levels * kFramesPerLevelCap;
         if (levels > 0) run.done = [bot, levels] { return bot->levelsPlayed() >= levels; };
-    } else if (run.headless && !run.frames) {
-        run.frames = 600;
     }
     run.start = [bot, autoplay = o.autoplay] {
         engine::World::Get().LoadSceneNow(scene::kGameSceneName);
