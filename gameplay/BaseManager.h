@@ -6,6 +6,7 @@
 //
 // The source is split by behaviour:
 //   BaseManager_player_state.cpp  loading the state, flags, int lists, currencies
+//   BaseManager_level_rewards.cpp the level-reward hint
 //   BaseManager_case.cpp          the difficulty case from the configuration server
 //   BaseManager_level_builder.cpp CreateLevel and its three layouts
 //   BaseManager_difficulty.cpp    adaptive difficulty and the fail blessing
@@ -95,6 +96,10 @@ public:
     // The digit at index of a flag string, or -1.
     static int GotStrData(int index, std::string_view strdata);
     static void SetLevelRewardData(int index, bool got);
+    // ---- level-reward hint (BaseManager_level_rewards.cpp) ----------------
+    // Finds the first unclaimed milestone row: claimable (LevelRWDID, the
+    // icon wobbles) or the levels still to go on the icon's tip.
+    void LevelManage();
     // The currency adders go through LevelManager::setPrefs, which refuses a
     // negative total; each answers whether the change was applied.
     static bool AddUserSprite(int count, bool bMaxLimit);
@@ -211,9 +216,18 @@ public:
     static void SetSkinData(int index, bool got);
     // Wears skin id on the ball and saves the choice.
     static void UISetSkin(int id);
+    // Shows skin id on the ball without saving the choice.
+    static void UITestSkin(int id);
     // After a state load: keeps the worn skin inside the scene's models and
     // makes the ball show it.
     void restoreWornSkin();
+    // ---- skin unlock rules and the free-skin offer (BaseManager_skins.cpp) -
+    // Owned skins of the prize-draw kind (no game code asks).
+    static int GetConstellationCount();
+    // Chooses the skin offered free for a rewarded advert.
+    void FreeSkinManage();
+    // Scene value for testing: every page rebuild treats all skins as owned.
+    bool getAllSkin = false;
 
 private:
     // The case request's address from the settings and the device.

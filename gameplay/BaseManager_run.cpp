@@ -28,6 +28,10 @@ void BaseManager::Awake() {
     }
     GetBaseData();
     restoreWornSkin();
+    // The skin grid, then the offers that read it.
+    if (UIManager* ui = UIManager::Instance()) ui->SKCellsUpdate(false, -1);
+    LevelManage();
+    FreeSkinManage();
 }
 
 void BaseManager::Start() {
@@ -51,6 +55,7 @@ void BaseManager::StartGame() {
     // Whatever was saved before the run start is in force for the run.
     GetBaseData();
     restoreWornSkin();
+    if (UIManager* ui = UIManager::Instance()) ui->SKCellsUpdate(false, -1);
     // The builder reads the previous attempt's "FailCount", so the counters
     // are cleared only after it.
     CreateLevel();

@@ -1,11 +1,18 @@
 // Skin ownership writes and wearing a skin on the ball.
+#include "data/CSV.h"
+#include "data/Config.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
+#include "framework/qzutil/SingletonManager.h"
 #include "gameplay/ActiveSkinEffect.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/NowSkinIndex.h"
 #include "gameplay/SkinsListInfo.h"
+#include "progression/SkinSetting.h"
+#include "progression/freeSkin.h"
+#include "services/ApplicationManager.h"
+#include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
 
@@ -24,6 +31,8 @@ void BaseManager::SetSkinData(int index, bool got) {
         strSkin[static_cast<size_t>(index)] = got ? '1' : '0';
         PlayerPrefs::SetString("strSkin", strSkin);
     }
+    if (UIManager* ui = UIManager::Instance(); ui && ui->skinBox)
+        if (auto* page = ui->skinBox->GetComponent<SkinSetting>()) page->UpdateCells(false, -1, false);
     if (LevelManager* lm = LevelManager::Instance(); lm && lm->diamond) lm->diamond->Play();
 }
 
@@ -41,7 +50,27 @@ void BaseManager::UISetSkin(int id) {
     holder->NowIndex = id;
     currentSkin = id;
     PlayerPrefs::SetInt("currentSkin", currentSkin);
-    if (LevelManager* lm = LevelManager::Instance()) lm->currentCharacter = worn;
+    if (LevelManager* lm = LevelManager::Instance()) {
+        lm->currentCharacter = worn;
+        lm->ChangeCharColor(worn);
+    }
+}
+
+void BaseManager::UITestSkin(int id) {
+    // A try-on: the ball shows the skin, the saved choice stays.
+    NowSkinIndex* holder = NowSkinIndex::FindOrCreate(kWearHolderIndex, false);
+    SkinsListInfo* list = sceneSkins();
+    if (!holder || !list || id < 0 || id >= list->count()) return;
+    if (engine::GameObject* old = list->skin(holder->NowIndex)) old->SetActive(false);
+    engine::GameObject* worn = list->skin(id);
+    if (!worn) return;
+    worn->SetActive(true);
+    if (auto* effects = worn->GetComponent<ActiveSkinEffect>()) effects->ActiveSkin();
+    holder->NowIndex = id;
+    if (LevelManager* lm = LevelManager::Instance()) {
+        lm->currentCharacter = worn;
+        lm->ChangeCharColor(worn);
+    }
 }
 
 void BaseManager::restoreWornSkin() {
@@ -67,4 +96,37 @@ void BaseManager::restoreWornSkin() {
     }
     NowSkinIndex::FindOrCreate(currentSkin, false);
     UISetSkin(currentSkin);
+}
+
+// ---- unlock rules and the free-skin offer ----------------------------------
+
+int BaseManager::GetConstellationCount() {
+    CSV* table = Config::Instance()->skindata();
+    int owned = 0;
+    for (int row = 1; table && row <= table->length; ++row)
+        if (table->getInt(row, "type") == 1 && hasGotSkin(table->getInt(row, "skinid"))) ++owned;
+    return owned;
+}
+
+void BaseManager::FreeSkinManage() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->closeFreeSkin();
+    ui->unlockSkin = -1;
+    ApplicationManager* ads = qzutil::SingletonManager<ApplicationManager>::Singleton();
+    if (!ads || !ads->isRewardVideoAdReady() || ui->LevSkinList.empty()) return;
+    const int pick = engine::Random::Range(0, static_cast<int>(ui->LevSkinList.size()));
+    ui->unlockSkin = ui->LevSkinList[static_cast<size_t>(pick)];
+    if (engine::GameObject* panel = ui->UIFreeSkin.get()) {
+        if (auto* models = panel->GetComponent<freeSkin>())
+            for (size_t i = 0; i < models->Skins.size(); ++i)
+                if (engine::GameObject* model = models->Skins[i].get())
+                    model->SetActive(static_cast<int>(i) == ui->unlockSkin);
+    } else {
+        Debug::LogWarning("[BaseManager] no free-skin panel in the scene: skin " +
+                          std::to_string(ui->unlockSkin) + " is offered without it");
+    }
+    if (ui->UIFreeSkin) ui->UIFreeSkin->SetActive(ui->showFSkin);
+    if (ui->UIFreeSkinTip) ui->UIFreeSkinTip->SetActive(!ui->showFSkin);
+    ui->showFSkin = false;
 }

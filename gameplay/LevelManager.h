@@ -238,6 +238,28 @@ public:
     // Skin rules the layer break-apart and the pumpkin box call.
     void addDepth();
     void getSkinMarerial(int id);
+    // ---- automatic skin unlock (LevelManager_skins.cpp) -------------------
+    // Grants at most one skin whose condition is reached.
+    void checkSkin();
+    // The skin table row the unlock would grant, or -1; and its skin id.
+    int checkSkinByIndex();
+    int checkSkinById();
+    // The row of the next skin still to be reached, or -1.
+    int nextSkinByIndex();
+
+    // ---- skin tint and level-up objects (LevelManager_skins_tint.cpp,
+    // LevelManager_levelup.cpp) --------------------------------------------
+    // Tints the parts a ChangeColor marks on obj (null: the worn skin's
+    // model) with levelColor.
+    void ChangeCharColor(engine::GameObject* obj);
+    // Bought decorations, hidden at first, and their prices.
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    std::vector<int> currencyList;
+    // The money these objects are bought with.
+    int currency = 0;
+    void UpdateObjects();
+    void LevelUp();
+    void AddMoney(int money);
 
     // ---- read by the reward dispatcher (ui/UIManager_rewards.cpp) ---------
     // The finish screen's plain-coins part and the coin burst of a credit.

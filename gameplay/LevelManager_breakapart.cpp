@@ -67,6 +67,8 @@ engine::Routine LevelManager::breakApart(engine::Ref<GameObject> layerRef, bool 
     if (!layer || layer->CompareTag("Finish")) co_return;
 
     if (shown(skinEffect(kLittleChongCi)) || shown(skinEffect(kBigChongCi))) AddDropCoin2(1, 0, 0);
+    // Every dug layer counts toward the depth skins.
+    if (BaseManager::gametype == 2) addDepth();
 
     float time = 0;
     float speed = 0;

@@ -28,6 +28,8 @@ bool LevelManager::setPrefs(const std::string& name, int value) {
         if (ui && ui->UICoinCount) ui->CountUINumber(ui->UICoinCount.get(), BaseManager::currentCoin, value, 1.f, "", nullptr);
         BaseManager::currentCoin = value;
         PlayerPrefs::SetInt("currentCoin", value);
+        // The coin-priced skins may have become affordable.
+        if (ui) ui->SKCellsUpdate(true, 5);
         if (UpdateCointCounjt* counter = UpdateCointCounjt::Instance.get()) counter->RefreshData();
     } else if (name == "diamond") {
         BaseManager::currentDiamond = value;

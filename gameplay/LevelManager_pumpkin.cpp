@@ -101,6 +101,7 @@ void LevelManager::coinOutcome() {
 
 void LevelManager::materialOutcome(int skin) {
     const MaterialSkin& s = skin == kFrank.skin ? kFrank : kVampire;
+    getSkinMarerial(s.skin);
     addPumpkinIcon(s.feedIcon);
     const int remaining = s.total - BaseManager::skinMaterial[static_cast<size_t>(s.skin)];
     if (remaining < 2) return;

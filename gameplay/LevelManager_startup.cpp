@@ -12,8 +12,10 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/split_text.h"
+#include "progression/Coin_Boost.h"
 #include "services/ApplicationManager.h"
 #include "services/PlayerInfoCollecte.h"
+#include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
 
@@ -58,6 +60,9 @@ void LevelManager::Awake() {
     // The game manager reads the language index when it loads the player
     // state, so the localisation manager must exist before it wakes.
     LanguageManager::SingletonAndCreate(false, false);
+    // The coin boost acts only through its panel's button.
+    if (engine::GameObject* holder = engine::GameObject::Find("UIDontDestroy"))
+        if (auto* boost = holder->GetComponent<Coin_Boost>()) boost->setEnabled(false);
     RegisterMethod("NextStage",
                    std::function<void(const std::any&)>([this](const std::any&) { NextStage(false); }));
     RegisterMethod("Next", std::function<void()>([this] { Next(); }));
@@ -101,6 +106,7 @@ void LevelManager::Start() {
     currentObjectLevel = PlayerPrefs::GetInt("currentObjectLevel", 0);
     const int shown = BaseManager::currentLevel + 1;
     if (_infoCollector) _infoCollector->setStart(engine::DateTime::Now(), shown);
+    UpdateObjects();
     currentPlatform = nullptr;
 
     if (best) {
@@ -113,6 +119,7 @@ void LevelManager::Start() {
     if (progression) progression->setFillAmount(0);
 
     SocialAuthenticate();
+    if (UIManager* ui = UIManager::Instance()) ui->SKCellsUpdate(true, 0);
     tmpLevelCoin = 0;
 }
 

@@ -38,9 +38,13 @@ void BuildCanvas(Built& b) {
     BuildHud(b, t);
     BuildFinishMenu(b, t);
     BuildReviveMenu(b, t);
+    BuildAdvertOffers(b, t);
     BuildSettings(b, t);
     BuildHellBox(b, t);
+    BuildSignIn(b, t);
     BuildOverlays(b, t);
+    BuildCashScreen(b, t);
+    BuildCoinBoost(b, t);
 }
 
 }  // namespace scene::detail

@@ -25,9 +25,9 @@ void buildSecondary(Built& b, engine::Transform* canvas) {
     // the others. Their pages fill these frames.
     GameObject* second = FullScreen("secondFuncBox", canvas);
     engine::Transform* t = second->transform();
-    ui->ShopBox = hidden(PanelNode("ShopBox", t, {0, 0}, {640, 1000}, palette::kPanel, 40));
+    BuildGiftShop(b, t);
     ui->CoinBox = hidden(PanelNode("CoinBox", t, {0, 0}, {640, 1000}, palette::kPanel, 40));
-    b.tower->m_Skin_UI = hidden(PanelNode("SkinBox", t, {0, 0}, {640, 1000}, palette::kPanel, 40));
+    BuildSkinScreen(b, t);
     ui->secondFuncBox = second;
 
     // The skin page's coin tag and preview, the free-skin offer and its tip,
@@ -38,13 +38,10 @@ void buildSecondary(Built& b, engine::Transform* canvas) {
     GameObject* tagCoin = Node("skinTag2Coin", tag->transform(), {0, 0}, {200, 64});
     Label("Text", tagCoin->transform(), {20, 0}, {150, 56}, 34, "0");
     ui->skinTag2Coin = tagCoin;
-    ui->UISKINSHOW = hidden(FullScreen("UISKINSHOW", canvas));
-    ui->UIFreeSkin = hidden(PanelNode("UIFreeSkin", canvas, {0, -300}, {560, 420}, palette::kPanel, 40));
-    ui->UIFreeSkinTip =
-        hidden(PanelNode("UIFreeSkinTip", canvas, {-110, 260}, {180, 90}, palette::kAccent, 30, {1, 0}));
     ui->UIButton = hidden(Node("UIButton", canvas, {0, 0}, {100, 100}));
-    ui->UIReward = hidden(FullScreen("UIReward", canvas));
-    ui->UILevelReward = hidden(FullScreen("UILevelReward", canvas));
+    // Above the menu's hint buttons, below the reward pop-ups.
+    BuildSkinOffers(b, canvas);
+    BuildRewardPopups(b, canvas);
 }
 
 void buildMessageBox(Built& b, engine::Transform* canvas) {

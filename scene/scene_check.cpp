@@ -2,25 +2,49 @@
 
 #include <typeindex>
 
+#include "data/LocalizedText.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/Debug.h"
 #include "gameplay/ActiveSkinEffect.h"
 #include "gameplay/BaseManager.h"
+#include "gameplay/HellStage.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MainCamera.h"
 #include "gameplay/SkinsListInfo.h"
 #include "gameplay/colorManager.h"
+#include "progression/Acitivity7DayInit.h"
+#include "progression/Activity7dayConfig.h"
+#include "progression/Coin_Boost.h"
+#include "progression/FreeSkinTip.h"
+#include "progression/GiftShopConfig.h"
+#include "progression/LevelRewardControlB.h"
+#include "progression/M_7dayShowCheck.h"
+#include "progression/M_ChanceToGetReviveShowCheck.h"
+#include "progression/RewardUIControl.h"
+#include "progression/ShopShowControll.h"
+#include "progression/ShowSkin.h"
+#include "progression/SkinSetting.h"
+#include "progression/SkinTagHandle.h"
+#include "progression/WithDrawDesposit.h"
+#include "progression/adcoin200.h"
+#include "progression/addGiftItem.h"
+#include "progression/daycoin.h"
+#include "progression/freeSkin.h"
+#include "progression/seeAdGetRevive.h"
 #include "scene/game_scene.h"
+#include "services/ADButton.h"
 #include "services/FrameRateCollecte.h"
 #include "services/UIInfoData.h"
 #include "ui/DelayHide.h"
 #include "ui/DelayShow.h"
 #include "ui/NewAddCoreText.h"
 #include "ui/NewAddNanGuaReward.h"
+#include "ui/ShakFocus.h"
 #include "ui/UIManager.h"
 #include "ui/startGameWithAnimation.h"
 
@@ -308,6 +332,25 @@ void checkScreens(Checker& c) {
     c.ref(ui->shopButton, "UIManager.shopButton");
     c.ref(ui->storeButton, "UIManager.storeButton");
     c.ref(ui->skinTag2, "UIManager.skinTag2");
+    // The skin screen and its condition page.
+    c.ref(ui->skinUI, "UIManager.skinUI");
+    c.ref(ui->skinBox, "UIManager.skinBox");
+    c.ref(ui->skinTag, "UIManager.skinTag");
+    c.ref(ui->UISkinTip, "UIManager.UISkinTip");
+    c.ref(ui->UISkinTipBIG, "UIManager.UISkinTipBIG");
+    if (ui->skinUI && !ui->skinUI->GetComponent<DelayShow>()) c.fail("UIManager.skinUI has no DelayShow");
+    if (ui->skinTag && !ui->skinTag->GetComponent<SkinTagHandle>())
+        c.fail("UIManager.skinTag has no SkinTagHandle");
+    if (SkinSetting* page = ui->skinBox ? ui->skinBox->GetComponent<SkinSetting>() : nullptr) {
+        if (ui->skinBox->name() != "backgroundSkin")
+            c.fail("the condition page is not named \"backgroundSkin\"");
+        if (!ui->skinBox->transform()->Find("layout"))
+            c.fail("the condition page lacks its content \"layout\"");
+        c.ref(page->itemList, "SkinSetting.itemList");
+        c.prefab(page->itemCell, "SkinSetting.itemCell");
+    } else if (ui->skinBox) {
+        c.fail("UIManager.skinBox has no SkinSetting");
+    }
     c.ref(ui->skinTag2Coin, "UIManager.skinTag2Coin");
     c.ref(ui->UISKINSHOW, "UIManager.UISKINSHOW");
     c.ref(ui->UISpirit, "UIManager.UISpirit");
@@ -331,6 +374,25 @@ void checkScreens(Checker& c) {
         c.fail("UIManager.depthBox carries no text");
     if (ui->ReviveCount && !ui->ReviveCount->GetComponentInChildren<engine::Text>(true))
         c.fail("UIManager.ReviveCount carries no text");
+}
+
+void checkGiftShop(Checker& c) {
+    UIManager* ui = engine::FindObjectOfType<UIManager>(true);
+    if (!ui) return;
+    c.ref(ui->shopShowControll, "UIManager.shopShowControll");
+    c.ref(ui->_giftShop, "UIManager._giftShop");
+    if (ui->UIIMGS.size() < 3) c.fail("UIManager.UIIMGS lacks the shop cell backgrounds");
+    if (ui->_giftShop && !ui->_giftShop->transform()->Find("content/background/layout"))
+        c.fail("the gift shop has no \"content/background/layout\"");
+    if (ShopShowControll* opener = ui->shopShowControll.get()) {
+        c.ref(opener->giftBt, "ShopShowControll.giftBt");
+        c.ref(opener->shopObj, "ShopShowControll.shopObj");
+        if (!opener->GetComponent<DelayShow>()) c.fail("the gift shop has no DelayShow");
+    }
+    if (GiftShopConfig* config = c.component<GiftShopConfig>("GiftShopConfig")) {
+        c.prefab(config->_T1_Item, "GiftShopConfig._T1_Item");
+        if (config->text.empty()) c.fail("GiftShopConfig.text is empty");
+    }
 }
 
 void checkObjects(Checker& c) {
@@ -360,6 +422,178 @@ void checkObjects(Checker& c) {
     c.component<UIInfoData>("UIInfoData");
 }
 
+// The skin offers: the free-skin panel with a model per skin, its tip on
+// the menu kept in step, the preview with its parts, the two info boxes and
+// the background cells.
+void checkSkinOffers(Checker& c) {
+    UIManager* ui = engine::FindObjectOfType<UIManager>(true);
+    if (!ui) return;
+    if (ui->UIFreeSkin) {
+        auto* panel = ui->UIFreeSkin->GetComponent<freeSkin>();
+        if (!panel)
+            c.fail("UIManager.UIFreeSkin has no freeSkin");
+        else if (panel->Skins.empty())
+            c.fail("freeSkin.Skins is empty");
+    }
+    if (ui->UIFreeSkinTip && ui->mainScence &&
+        !ui->UIFreeSkinTip->transform()->IsChildOf(ui->mainScence->transform()))
+        c.fail("UIManager.UIFreeSkinTip is not on the main screen");
+    c.component<FreeSkinTip>("FreeSkinTip");
+    if (ui->UISKINSHOW) {
+        if (auto* show = ui->UISKINSHOW->GetComponent<ShowSkin>()) {
+            c.ref(show->COIN, "ShowSkin.COIN");
+            c.ref(show->TEXT, "ShowSkin.TEXT");
+            c.ref(show->RATETEXT, "ShowSkin.RATETEXT");
+            c.ref(show->BAR, "ShowSkin.BAR");
+            c.ref(show->BARIMG, "ShowSkin.BARIMG");
+            c.ref(show->GOTBTN, "ShowSkin.GOTBTN");
+            c.ref(show->UNLOCKICON, "ShowSkin.UNLOCKICON");
+            c.ref(show->ADICON, "ShowSkin.ADICON");
+        } else {
+            c.fail("UIManager.UISKINSHOW has no ShowSkin");
+        }
+    }
+    if (ui->SKINSLIST.empty()) c.fail("UIManager.SKINSLIST is empty");
+    c.ref(ui->skinChanceBox, "UIManager.skinChanceBox");
+    c.ref(ui->skillInfoBox, "UIManager.skillInfoBox");
+    if (LevelManager* lm = engine::FindObjectOfType<LevelManager>(true))
+        c.prefab(lm->TiktoCell, "LevelManager.TiktoCell");
+}
+
+// The hell-stage list: inside the hell box, with its cells' holder and template.
+void checkHellStages(Checker& c) {
+    engine::GameObject* go = c.object(HellStage::kObjectName);
+    if (!go) return;
+    auto* stages = go->GetComponent<HellStage>();
+    if (!stages) {
+        c.fail("\"HellStage\" has no HellStage");
+        return;
+    }
+    c.ref(stages->itemList, "HellStage.itemList");
+    c.prefab(stages->itemCell, "HellStage.itemCell");
+    UIManager* ui = engine::FindObjectOfType<UIManager>(true);
+    if (ui && ui->hellModeBox && !go->transform()->IsChildOf(ui->hellModeBox->transform()))
+        c.fail("\"HellStage\" is not inside UIManager.hellModeBox");
+}
+
+// The advert offers: the menu's coin button and revive notice, the advert
+// revive on the revive menu, the boost panel.
+void checkAdvertOffers(Checker& c) {
+    if (adcoin200* coins = c.component<adcoin200>("adcoin200"))
+        c.ref(coins->UIManager, "adcoin200.UIManager");
+    if (daycoin* left = c.component<daycoin>("daycoin")) c.ref(left->lefttimes, "daycoin.lefttimes");
+    bool coinLimit = false;
+    for (ADButton* gate : engine::World::Get().FindObjectsOfType<ADButton>(true)) coinLimit |= gate->daycoin;
+    if (!coinLimit) c.fail("no ADButton keeps the daily limit of coin adverts");
+    if (auto* offer = c.component<M_ChanceToGetReviveShowCheck>("M_ChanceToGetReviveShowCheck");
+        offer && !offer->transform()->Find(M_ChanceToGetReviveShowCheck::kOfferName))
+        c.fail("M_ChanceToGetReviveShowCheck has no child \"AnChanceToGetRevive\"");
+    if (LevelManager* lm = engine::FindObjectOfType<LevelManager>(true);
+        lm && lm->restartADBTN && !lm->restartADBTN->GetComponent<seeAdGetRevive>())
+        c.fail("LevelManager.restartADBTN has no seeAdGetRevive");
+    if (engine::GameObject* holder = c.object("UIDontDestroy"); holder && !holder->GetComponent<Coin_Boost>())
+        c.fail("\"UIDontDestroy\" has no Coin_Boost");
+    if (UIManager* ui = engine::FindObjectOfType<UIManager>(true))
+        c.ref(ui->UICoinBoost, "UIManager.UICoinBoost");
+}
+
+// The level-reward dialog and icon, and the coin reward pop-up.
+void checkRewardPopups(Checker& c) {
+    UIManager* ui = engine::FindObjectOfType<UIManager>(true);
+    if (!ui) return;
+    auto popupParts = [&](RewardPopup* p, const std::string& what) {
+        c.ref(p->animatedGiftBox, what + ".animatedGiftBox");
+        c.ref(p->congrats, what + ".congrats");
+        c.ref(p->congratsText, what + ".congratsText");
+        c.ref(p->sunburst, what + ".sunburst");
+        c.ref(p->reward, what + ".reward");
+        c.ref(p->rewardText, what + ".rewardText");
+    };
+    if (ui->UILevelReward) {
+        if (!ui->UILevelReward->GetComponent<DelayShow>()) c.fail("UIManager.UILevelReward has no DelayShow");
+        if (auto* p = ui->UILevelReward->GetComponent<LevelRewardControlB>()) {
+            popupParts(p, "LevelRewardControlB");
+            c.ref(p->rewardicon, "LevelRewardControlB.rewardicon");
+            c.ref(p->getButton, "LevelRewardControlB.getButton");
+            c.ref(p->closeButton, "LevelRewardControlB.closeButton");
+        } else {
+            c.fail("UIManager.UILevelReward has no LevelRewardControlB");
+        }
+    }
+    if (ui->UIReward) {
+        if (auto* p = ui->UIReward->GetComponent<RewardUIControl>()) {
+            popupParts(p, "RewardUIControl");
+            if (!ui->UIReward->GetComponent<engine::Button>()) c.fail("UIManager.UIReward has no Button");
+            if (p->congratsText && !p->congratsText->GetComponent<LocalizedText>())
+                c.fail("RewardUIControl.congratsText has no LocalizedText");
+        } else {
+            c.fail("UIManager.UIReward has no RewardUIControl");
+        }
+    }
+    c.ref(ui->UILevRwdIcon, "UIManager.UILevRwdIcon");
+    c.ref(ui->UILevRwdTip, "UIManager.UILevRwdTip");
+    c.ref(ui->UILevRwdText, "UIManager.UILevRwdText");
+    c.ref(ui->UILevRwdRedTip, "UIManager.UILevRwdRedTip");
+    c.ref(ui->UILevelRewardText, "UIManager.UILevelRewardText");
+    c.ref(ui->UILevelRewardCount, "UIManager.UILevelRewardCount");
+    c.ref(ui->UILevelRewardIcon, "UIManager.UILevelRewardIcon");
+    if (ui->UILevRwdIcon &&
+        (!ui->UILevRwdIcon->GetComponent<DelayHide>() || !ui->UILevRwdIcon->GetComponent<ShakFocus>()))
+        c.fail("UIManager.UILevRwdIcon lacks its DelayHide or ShakFocus");
+    if (ui->UILevRwdTip && !ui->UILevRwdTip->GetComponent<DelayHide>())
+        c.fail("UIManager.UILevRwdTip has no DelayHide");
+    if (ui->UILevelRewardCount && !ui->UILevelRewardCount->GetComponentInChildren<engine::Text>(true))
+        c.fail("UIManager.UILevelRewardCount carries no text");
+    if (ui->UILevelRewardIcon && !ui->UILevelRewardIcon->GetComponent<engine::Image>())
+        c.fail("UIManager.UILevelRewardIcon has no Image");
+    if (ui->UIRewardIcon.size() < 2) c.fail("UIManager.UIRewardIcon needs the revive-coin and coin sprites");
+}
+
+void checkCashScreen(Checker& c) {
+    WithDrawDesposit* cash = c.component<WithDrawDesposit>("WithDrawDesposit");
+    if (!cash) return;
+    c.ref(cash->coinText, "WithDrawDesposit.coinText");
+    c.ref(cash->tipText, "WithDrawDesposit.tipText");
+    c.ref(cash->cashUI, "WithDrawDesposit.cashUI");
+    c.ref(cash->completeTip, "WithDrawDesposit.completeTip");
+    if (cash->conversionButtons.size() != WithDrawDesposit::kTiers.size())
+        c.fail("WithDrawDesposit.conversionButtons does not hold the four tiers");
+    for (const engine::Ref<engine::Button>& button : cash->conversionButtons)
+        if (!button || !button->transform()->Find("Image"))
+            c.fail("a WithDrawDesposit tier button has no child \"Image\"");
+}
+
+// The sign-in panel: seven day cells under holders named 1 to 7, each with
+// the parts it toggles, the loop badge, the table and the roll-over.
+void checkSignIn(Checker& c) {
+    if (engine::GameObject* panel = c.object("7day")) {
+        engine::Transform* badge = panel->transform()->Find("C/button");
+        if (!badge || !badge->gameObject()->GetComponent<engine::Image>())
+            c.fail("\"7day\" has no image \"C/button\"");
+        bool day[8] = {};
+        for (Acitivity7DayInit* cell : panel->GetComponentsInChildren<Acitivity7DayInit>(true)) {
+            const int d = cell->getDayNum();
+            if (d < 1 || d > 7) {
+                c.fail("a sign-in cell's holder is not named by a day");
+                continue;
+            }
+            day[d] = true;
+            for (const char* part : {"count", "Text_has_get", "HasNotGet/Text_has_not_get", "mengban", "picHasGot",
+                                     "nice"})
+                if (!cell->transform()->Find(part))
+                    c.fail("sign-in day " + std::to_string(d) + " lacks \"" + part + "\"");
+        }
+        for (int d = 1; d <= 7; ++d)
+            if (!day[d]) c.fail("\"7day\" has no cell for day " + std::to_string(d));
+    }
+    if (auto* config = c.component<Activity7dayConfig>("Activity7dayConfig")) {
+        if (!config->gameObject()->activeInHierarchy()) c.fail("Activity7dayConfig is hidden at load");
+        if (config->text.empty()) c.fail("Activity7dayConfig.text is empty");
+    }
+    if (auto* check = c.component<M_7dayShowCheck>("M_7dayShowCheck"); check && !check->gameObject()->activeInHierarchy())
+        c.fail("M_7dayShowCheck is hidden at load");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckOrders(const engine::SceneDesc& desc) {
@@ -381,7 +615,14 @@ std::vector<std::string> CheckGameScene() {
     checkSkins(c);
     checkSchemes(c);
     checkScreens(c);
+    checkGiftShop(c);
     checkObjects(c);
+    checkAdvertOffers(c);
+    checkCashScreen(c);
+    checkSkinOffers(c);
+    checkHellStages(c);
+    checkSignIn(c);
+    checkRewardPopups(c);
     for (std::string& p : CheckOrders(GameSceneDesc())) c.fail(std::move(p));
     std::vector<std::string> problems = std::move(c.problems);
     for (const std::string& p : problems) Debug::LogError("[SceneCheck] " + p);

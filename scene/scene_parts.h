@@ -42,6 +42,29 @@ void BuildFinishMenu(Built& b, engine::Transform* canvas);
 void BuildReviveMenu(Built& b, engine::Transform* canvas);
 // overlays.cpp: secondary panels, message box, advert boxes, fade, hint.
 void BuildOverlays(Built& b, engine::Transform* canvas);
+// advert_offers.cpp: the menu's 200-coin button and revive notice; the coin
+// boost panel, above the other panels.
+void BuildAdvertOffers(Built& b, engine::Transform* canvas);
+void BuildCoinBoost(Built& b, engine::Transform* canvas);
+// cash_screen.cpp: the coins-to-cash screen and its menu button.
+void BuildCashScreen(Built& b, engine::Transform* canvas);
+// hell_stages.cpp: the hell-stage list (object "HellStage") in the hell box's panel.
+void BuildHellStages(Built& b, engine::Transform* panel, engine::Vector2 pos, engine::Vector2 size);
+void RegisterHellStageTemplates();
+// sign_in.cpp: the 7-day sign-in panel "7day", its roll-over and the menu button that opens it.
+void BuildSignIn(Built& b, engine::Transform* canvas);
+// skin_offers.cpp: the free-skin panel and its tip, the skin preview, the
+// skin-trial and skill info boxes, the background cells' holder.
+void BuildSkinOffers(Built& b, engine::Transform* canvas);
+void RegisterSkinOfferTemplates();
+// gift_shop.cpp: the gift shop panel ("ShopBox") in the secondary panels, its cell
+// and icon templates, and the menu button that opens it.
+void BuildGiftShop(Built& b, engine::Transform* secondFuncBox);
+// skin_screen.cpp: the skin screen "skinUI" with its condition page, in the secondary container.
+void BuildSkinScreen(Built& b, engine::Transform* secondary);
+// reward_popups.cpp: the level-reward dialog, the coin reward pop-up and the
+// level-reward icon with its tip among UIButton's menu buttons.
+void BuildRewardPopups(Built& b, engine::Transform* canvas);
 // services.cpp: the probes and reporters that live on scene objects.
 void BuildServices(Built& b);
 
@@ -61,5 +84,6 @@ inline constexpr const char* kCoreTextLine = "CoreTextLine";
 inline constexpr const char* kTipTemplate = "CenterTip";
 inline constexpr const char* kPumpkinIcon = "PumpkinIcon";
 inline constexpr const char* kSdkTemplate = "PlexoraSDK";
+inline constexpr const char* kHellStageCell = "HellStageCell";
 
 }  // namespace scene::detail

@@ -5,12 +5,12 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MainCamera.h"
+#include "progression/seeAdGetRevive.h"
 #include "scene/OnEnableCall.h"
 #include "scene/feel.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
 #include "services/ADButton.h"
-#include "services/ApplicationManager.h"
 #include "services/ClickMinBtn.h"
 #include "ui/DelayShow.h"
 #include "ui/UIManager.h"
@@ -94,6 +94,18 @@ void BuildMainScreen(Built& b, engine::Transform* canvas) {
     ui->storeButton = ButtonNode("rankButton", t, {200, 150}, {180, 110}, palette::kGreen, "RANKING",
                                  On(ui, [](UIManager& u) { u.ShowGC(); }), 30, false, kBottom);
 
+    // The skin screen, with the badges that light when a skin can be claimed.
+    GameObject* skins = ButtonNode("skinButton", t, {-200, 262}, {180, 84}, palette::kAccent, "SKINS",
+                                   On(ui, [](UIManager& u) { u.OpenSkinBox(); }), 30, false, kBottom);
+    if (auto* label = textOf(skins)) label->setColor(palette::kTextDark);
+    ui->UISkinTip = PanelNode("UISkinTip", skins->transform(), {82, 34}, {30, 30}, palette::kRed, 15);
+    GameObject* bigTip =
+        PanelNode("UISkinTipBIG", skins->transform(), {-40, 66}, {64, 44}, palette::kRed, 22);
+    Label("Text", bigTip->transform(), {0, 0}, {64, 44}, 32, "!");
+    ui->UISkinTipBIG = bigTip;
+    ui->UISkinTip->SetActive(false);
+    bigTip->SetActive(false);
+
     // The skins' "coming soon" flash, played by the shop button's handler.
     engine::Text* soon = KeyLabel("skinsComingSoon", t, {0, 300}, {600, 80}, 44, "COMING_SOON",
                                   palette::kAccent, engine::TextAnchor::MiddleCenter, kBottom);
@@ -136,15 +148,14 @@ void BuildSettings(Built& b, engine::Transform* canvas) {
 void BuildHellBox(Built& b, engine::Transform* canvas) {
     UIManager* ui = b.ui;
     GameObject* panel = nullptr;
-    GameObject* box = modal("hellModeBox", canvas, {600, 700}, &panel);
+    GameObject* box = modal("hellModeBox", canvas, {640, 1080}, &panel);
     engine::Transform* t = panel->transform();
-    KeyLabel("title", t, {0, 270}, {540, 80}, 56, "HELL_MODE", palette::kRed);
-    PanelNode("ticket", t, {-60, 180}, {60, 60}, palette::kAccent, 12);
-    ui->hellTickets = Label("hellTickets", t, {40, 180}, {140, 60}, 44, "x3", palette::kText,
+    KeyLabel("title", t, {0, 475}, {580, 80}, 56, "HELL_MODE", palette::kRed);
+    PanelNode("ticket", t, {-70, 395}, {60, 60}, palette::kAccent, 12);
+    ui->hellTickets = Label("hellTickets", t, {50, 395}, {140, 60}, 44, "x3", palette::kText,
                             engine::TextAnchor::MiddleLeft);
-    // The stage list fills this area.
-    Node("itemList", t, {0, -10}, {540, 300});
-    ButtonNode("close", t, {0, -270}, {300, 96}, palette::kGrey, "CLOSE",
+    BuildHellStages(b, t, {0, -15}, {600, 760});
+    ButtonNode("close", t, {0, -470}, {300, 96}, palette::kGrey, "CLOSE",
                On(ui, [](UIManager& u) { u.closeHellModeBox(); }), 36);
     ui->hellModeBox = box;
 }
@@ -234,11 +245,9 @@ void BuildReviveMenu(Built& b, engine::Transform* canvas) {
     ui->reviveCountText = price;
 
     GameObject* advert =
-        ButtonNode("restartADBTN", t, {0, -130}, {440, 110}, palette::kBlue, "FREE_REVIVE", [] {
-            ApplicationManager::ShowRewardedVideo(ApplicationManager::kLifeUp, [](int code) {
-                if (UIManager* u = UIManager::Instance()) u->CloseNOADBox(code);
-            });
-        });
+        ButtonNode("restartADBTN", t, {0, -130}, {440, 110}, palette::kBlue, "FREE_REVIVE", nullptr);
+    auto* seeAd = advert->AddComponent<seeAdGetRevive>();
+    Bind(advert, On(seeAd, [](seeAdGetRevive& s) { s.onClick(); }));
     if (clicks) Bind(advert, On(clicks, [](ClickMinBtn& k) { k.BtnADSRestart(); }));
     advert->SetActive(false);
     auto* gate = panel->AddComponent<ADButton>();

@@ -68,6 +68,8 @@ void RegisterSceneTemplates() {
     effects::RegisterEffectTemplates();
     w.RegisterPrefab(kTipTemplate, centerTip);
     w.RegisterPrefab(kPumpkinIcon, pumpkinIcon);
+    RegisterSkinOfferTemplates();
+    RegisterHellStageTemplates();
     w.RegisterPrefab(kSdkTemplate, [] {
         GameObject* go = GameObject::Create(kSdkTemplate);
         go->AddComponent<engine::Plexora>();

@@ -16,6 +16,8 @@
 #include "ui/UI_Callback.h"
 
 class LevelManager;
+class ShopShowControll;
+class addGiftItem;
 
 class UIManager : public SingletonManager<UIManager> {
 public:
@@ -49,6 +51,49 @@ public:
     void closeFreeSkin();
     // Skin ids whose unlock level is reached: the free-skin candidates.
     std::vector<int> LevSkinList;
+
+    // ---- skin screen and its condition page (UIManager_skins.cpp) --------
+    // The condition page (carries SkinSetting) and the skin screen in the
+    // secondary container (carries a DelayShow).
+    engine::Ref<engine::GameObject> skinBox;
+    engine::Ref<engine::GameObject> skinUI;
+    // Badges announcing that a skin can be claimed.
+    engine::Ref<engine::GameObject> UISkinTip;
+    engine::Ref<engine::GameObject> UISkinTipBIG;
+    // The skin screen's tab bar (carries SkinTagHandle).
+    engine::Ref<engine::GameObject> skinTag;
+    // Rebuilds the condition page when the scene has one.
+    void SKCellsUpdate(bool notice, int type);
+    void OpenSkinBox();
+    void CloseSkinBox();
+    void UpdateSkinBox();
+
+    // ---- skin boxes and the free-skin offer (UIManager_skinshow.cpp,
+    // UIManager_freeskin.cpp) ---------------------------------------------
+    engine::Ref<engine::GameObject> skinChanceBox;
+    engine::Ref<engine::GameObject> skillInfoBox;
+    // Shown / hidden while the single-skin preview is open.
+    std::vector<engine::Ref<engine::GameObject>> SKINSHOWLIST;
+    std::vector<engine::Ref<engine::GameObject>> SKINHIDELIST;
+    // The preview's models, indexed by skin id.
+    std::vector<engine::Ref<engine::GameObject>> SKINSLIST;
+    // Set by the grid rebuild when a skin unlocks exactly at the current level.
+    bool showFSkin = false;
+    // The offer stands: panel closed, a candidate, a skin chosen, a video ready.
+    bool freeSkinOffered();
+    void closeSkinShow();
+    void showSkinChance();
+    void closeSkinChance();
+    void showSkillInfoBox();
+    void closeSkillInfoBox();
+    void showFreeSkin();
+    // The panel's take button: a rewarded video that grants unlockSkin.
+    void UnlockSkin();
+    void showSkinGot();
+    // Fills the single-skin preview and opens it.
+    void showSkin(int skinid, int type, int now, int need, const std::string& text);
+    // Shakes gameobj for a while through a ShakObject on this object.
+    void ShakIt(engine::GameObject* gameobj, float time, float level, int count);
     engine::Ref<engine::GameObject> skinText;
     engine::Ref<engine::Image> skinIcon;
     engine::Ref<engine::GameObject> skinTip;
@@ -86,6 +131,10 @@ public:
     void x5Coin();
     void Add200Coin();
     void forced2018_11_30_closeAdsUI();
+
+    // ---- advert offers (progression/Coin_Boost.cpp) ------------------------
+    // The offline coin boost panel, closed by its payout button.
+    engine::Ref<engine::GameObject> UICoinBoost;
 
     // ---- revive dialog (UIManager_revive.cpp) -----------------------------
     // The last price shown; Revive works its own price out.
@@ -202,6 +251,39 @@ public:
     void doubleCoin() {}
     void CloseADBox();
     void ChangeFont2CN();
+
+    // ---- gift shop (progression/ShopShowControll, addGiftItem) ------------
+    // The shop panel's opener and its list.
+    engine::Ref<ShopShowControll> shopShowControll;
+    engine::Ref<addGiftItem> _giftShop;
+    // Shop cell backgrounds by the gift table's "img" (0 is the plain one).
+    std::vector<std::shared_ptr<engine::Sprite>> UIIMGS;
+    // The shop on the list of a resource type, and back.
+    void OpenResourceBox(int type);
+    void CloseRsourceBox();
+
+    // ---- level rewards and reward pop-ups (UIManager_level_reward.cpp) ----
+    // The menu's level-reward icon (with a DelayHide and a ShakFocus), its
+    // levels-left tip (with a DelayHide) and text, and the red mark of a
+    // claimable reward.
+    engine::Ref<engine::GameObject> UILevRwdIcon;
+    engine::Ref<engine::GameObject> UILevRwdTip;
+    engine::Ref<engine::Text> UILevRwdText;
+    engine::Ref<engine::GameObject> UILevRwdRedTip;
+    // The dialog's line, count and icon of what the claimable row gives.
+    engine::Ref<engine::Text> UILevelRewardText;
+    engine::Ref<engine::GameObject> UILevelRewardCount;
+    engine::Ref<engine::GameObject> UILevelRewardIcon;
+    // Reward kinds: 0 revive coins, 1 coins.
+    std::vector<std::shared_ptr<engine::Sprite>> UIRewardIcon;
+    // With no claimable row only the hint comes up.
+    void ShowLevelReward();
+    // Claims the row at once, without the pop-up's animation.
+    void GetLevelReward();
+    void HideLevelReward();
+    void ShowLevelRewad();
+    // The coin pop-up with the given value.
+    void ShowRewad(int rewardValue);
 
 private:
     // The notch layout by device model (only with a top banner).

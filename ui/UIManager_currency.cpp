@@ -27,6 +27,7 @@ void UIManager::updateRivive() {
 void UIManager::updateDataCurrency() {
     updateDataCoin(false);
     updateRivive();
+    SKCellsUpdate(false, -1);
 }
 
 void UIManager::CountUINumber(engine::Text* text, int fromNumber, int toNumber, float CountTime,

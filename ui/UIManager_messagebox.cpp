@@ -2,6 +2,7 @@
 #include "data/LanguageManager.h"
 #include "engine/ui/button.h"
 #include "framework/Debug.h"
+#include "ui/ShakObject.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -104,4 +105,9 @@ void UIManager::CloseMessageBox(int ctype) {
         _callback = nullptr;
         callback();
     }
+}
+
+void UIManager::ShakIt(engine::GameObject* gameobj, float time, float level, int count) {
+    // Each shake brings its own component, so one never cuts another short.
+    gameObject()->AddComponent<ShakObject>()->shak(gameobj, time, level, count);
 }

@@ -6,6 +6,7 @@
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
+#include "progression/ShopShowControll.h"
 #include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
@@ -52,9 +53,12 @@ void UIManager::Revive(bool instance) {
     // Worked out here: the menu's last price may be stale or never shown.
     _reviveMoneyCount = revivePrice();
     if (!BaseManager::isInifiteRevive && !instance) {
+        // Short of revive coins: the shop's revive-coin list instead.
         if (BaseManager::currentReverseMoney < _reviveMoneyCount) {
-            Debug::Log("[UIManager] too few revive coins for a revive at " +
-                       std::to_string(_reviveMoneyCount));
+            if (shopShowControll)
+                shopShowControll->ShowShop(2);
+            else
+                Debug::LogWarning("[UIManager] too few revive coins and no shop to sell them");
             return;
         }
         if (!BaseManager::AddRiviveMoney(-_reviveMoneyCount)) return;

@@ -10,6 +10,7 @@
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
+#include "progression/LevelRewardControlB.h"
 #include "services/ApplicationManager.h"
 #include "ui/UIManager.h"
 
@@ -60,6 +61,7 @@ LevelManager* coinCrediter(UIManager& ui, int code) {
 void UIManager::CloseNOADBox(int adresult) {
     ADRESULT = adresult;
     engine::VexalonGA::OnCustomEvent("finish_ads_" + std::to_string(adresult), 1);
+    if (BaseManager* manager = BaseManager::Instance()) manager->LevelManage();
     PlayerPrefs::SetString("LastADTime", std::to_string(engine::DateTime::Now().Ticks()));
 
     LevelManager* mc = LevelManager::Instance();
@@ -102,6 +104,11 @@ void UIManager::CloseNOADBox(int adresult) {
                 tip(*this, localized("GETREWARDSCOIN", std::to_string(n)), kRewardColor, true);
                 if (crediter->CollectCoinEffect) crediter->CollectCoinEffect->Play();
             }
+            break;
+        case 10:
+            // The level-reward pop-up's advert: it grants ten times its row.
+            if (UILevelReward)
+                if (auto* popup = UILevelReward->GetComponent<LevelRewardControlB>()) popup->Reward(10);
             break;
         case 11:
             if (LevelManager* crediter = coinCrediter(*this, adresult)) {

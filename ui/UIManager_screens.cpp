@@ -16,6 +16,7 @@
 #include "framework/qzutil/SingletonManager.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
+#include "progression/addGiftItem.h"
 #include "services/ApplicationManager.h"
 #include "services/UIInfoData.h"
 #include "ui/DelayHide.h"
@@ -181,6 +182,7 @@ void UIManager::OpenGiftBox(int /*type*/) {
 void UIManager::CloseGiftBox(int /*type*/) {
     if (LevelManager::stat == userstat::WAITTING) setActive(mainScence.get(), true);
     CloseSecondBox();
+    if (_giftShop) _giftShop->Close();
     playClick(*this);
 }
 

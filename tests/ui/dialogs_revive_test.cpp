@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "progression/addGiftItem.h"
 #include "scene/game_scene.h"
 #include "tests/ui/dialogs_fixture.h"
 #include "ui/guidRevive.h"
@@ -156,4 +157,8 @@ TEST_F(SceneReviveTest, EachRevivePaysOneCoinMoreThanTheLast) {
     EXPECT_EQ(LevelManager::stat, userstat::DEAD);
     EXPECT_EQ(BaseManager::currentReverseMoney, 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ReviveUseCount", 0), 1);
+    // Short of coins: the shop's revive-coin list opens instead.
+    EXPECT_TRUE(ui->ShopBox->activeSelf());
+    ASSERT_NE(ui->_giftShop.get(), nullptr);
+    EXPECT_EQ(ui->_giftShop->shopType, 2);
 }

@@ -1,0 +1,118 @@
+// Skin unlock rules of play: the dug layer's depth and the automatic unlock
+// it runs, and the materials that pumpkin boxes collect.
+#include <string>
+
+#include "data/CSV.h"
+#include "data/Config.h"
+#include "data/LanguageManager.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/ui/text.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/LevelManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int kNone = -1;
+
+// Whether the ownership string says skin id is not yet owned.
+bool notOwned(int id) {
+    return id >= 0 && id < static_cast<int>(BaseManager::strSkin.size()) &&
+           BaseManager::strSkin[static_cast<size_t>(id)] == '0';
+}
+
+int materialOf(int id) {
+    return id >= 0 && id < static_cast<int>(BaseManager::skinMaterial.size())
+               ? BaseManager::skinMaterial[static_cast<size_t>(id)]
+               : 0;
+}
+
+// A row that the unlock scans may grant: a released skin not yet owned.
+struct Row {
+    int skinid, level, dig, material;
+};
+
+bool scannable(const CSV& table, int row, Row& out) {
+    out = {table.getInt(row, "skinid"), table.getInt(row, "level"), table.getInt(row, "dig"),
+           table.getInt(row, "material")};
+    return out.skinid >= 0 && table.getInt(row, "use") != 0 && notOwned(out.skinid);
+}
+
+}  // namespace
+
+void LevelManager::addDepth() {
+    ++BaseManager::currentDepth;
+    engine::PlayerPrefs::SetInt("currentDepth", BaseManager::currentDepth);
+    if (UIManager* ui = UIManager::Instance(); ui && ui->depthBox)
+        if (auto* text = ui->depthBox->GetComponentInChildren<engine::Text>(true)) {
+            LanguageManager* lm = LanguageManager::Singleton();
+            text->setText(lm ? lm->GetString("DEPTH", std::to_string(BaseManager::currentDepth))
+                             : std::string());
+        }
+    checkSkin();
+}
+
+void LevelManager::checkSkin() {
+    const int id = checkSkinById();
+    if (id >= 0) BaseManager::SetSkinData(id, true);
+}
+
+int LevelManager::checkSkinByIndex() {
+    CSV* table = Config::Instance()->skindata();
+    int levelRow = kNone, depthRow = kNone, materialRow = kNone;
+    int bestLevel = 9999;
+    for (int row = 1; table && row <= table->length; ++row) {
+        Row r;
+        if (!scannable(*table, row, r)) continue;
+        // Play reaches a level one step before the page counts it reached.
+        if (r.level > 0 && BaseManager::currentLevel + 1 >= r.level) {
+            if (r.level < bestLevel) {
+                levelRow = row;
+                bestLevel = r.level;
+            }
+        } else if (r.dig > 0 && BaseManager::currentDepth >= r.dig) {
+            if (depthRow == kNone) depthRow = row;
+        } else if (r.material > 0 && materialOf(r.skinid) >= r.material) {
+            if (materialRow == kNone) materialRow = row;
+        }
+    }
+    if (levelRow != kNone) return levelRow;
+    if (depthRow != kNone) return depthRow;
+    return materialRow;
+}
+
+int LevelManager::checkSkinById() {
+    const int row = checkSkinByIndex();
+    if (row < 0) return kNone;
+    CSV* table = Config::Instance()->skindata();
+    return table && row <= table->length ? table->getInt(row, "skinid") : kNone;
+}
+
+int LevelManager::nextSkinByIndex() {
+    CSV* table = Config::Instance()->skindata();
+    int levelRow = kNone, depthRow = kNone, materialRow = kNone;
+    int bestLevel = 0;
+    for (int row = 1; table && row <= table->length; ++row) {
+        Row r;
+        if (!scannable(*table, row, r)) continue;
+        if (r.level > 0 && BaseManager::currentLevel < r.level) {
+            if (levelRow == kNone || r.level < bestLevel) {
+                levelRow = row;
+                bestLevel = r.level;
+            }
+        } else if (r.dig > 0 && BaseManager::currentDepth < r.dig) {
+            if (depthRow == kNone) depthRow = row;
+        } else if (r.material > 0 && materialOf(r.skinid) < r.material) {
+            if (materialRow == kNone) materialRow = row;
+        }
+    }
+    if (levelRow != kNone) return levelRow;
+    if (depthRow != kNone) return depthRow;
+    return materialRow;
+}
+
+void LevelManager::getSkinMarerial(int id) {
+    if (!notOwned(id)) return;
+    BaseManager::setMaterialData(id, 1);
+    if (UIManager* ui = UIManager::Instance()) ui->SKCellsUpdate(true, 4);
+}

@@ -1,0 +1,119 @@
+#include "progression/Acitivity7DayInit.h"
+
+#include <charconv>
+#include <string>
+
+#include "data/LanguageManager.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/Debug.h"
+#include "gameplay/BaseManager.h"
+#include "progression/Activity7dayConfig.h"
+
+bool Acitivity7DayInit::loopGet = false;
+
+namespace {
+
+constexpr int kDays = 7;
+
+engine::GameObject* child(engine::Transform* t, const char* path) {
+    engine::Transform* found = t->Find(path);
+    return found ? found->gameObject() : nullptr;
+}
+
+engine::Text* textOf(engine::Transform* t, const char* path) {
+    engine::GameObject* go = child(t, path);
+    return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+void show(engine::Transform* t, const char* path, bool shown) {
+    if (engine::GameObject* go = child(t, path)) go->SetActive(shown);
+}
+
+// Whether the loop reward was last taken before today; a date that cannot be
+// read keeps the reward closed.
+bool loopReady() {
+    const std::string last = engine::PlayerPrefs::GetString("SignLoopDate", "");
+    if (last.empty()) return true;
+    const auto date = engine::DateTime::Parse(last);
+    if (!date) {
+        Debug::LogWarning("[Acitivity7DayInit] \"SignLoopDate\" holds no date: \"" + last + "\"");
+        return false;
+    }
+    return *date < engine::DateTime::Today();
+}
+
+}  // namespace
+
+void Acitivity7DayInit::Start() {
+    init();
+}
+
+void Acitivity7DayInit::refreshUI() {
+    init();
+}
+
+int Acitivity7DayInit::getDayNum() const {
+    engine::Transform* parent = transform()->parent();
+    if (!parent) return 0;
+    const std::string& name = parent->gameObject()->name();
+    int day = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), day);
+    if (ec != std::errc() || end != name.data() + name.size()) {
+        Debug::LogWarning("[Acitivity7DayInit] the cell's parent \"" + name + "\" is not a day number");
+        return 0;
+    }
+    return day;
+}
+
+void Acitivity7DayInit::init() {
+    const int day = getDayNum();
+    if (day < 1 || day > kDays) return;
+    engine::Transform* t = transform();
+
+    int revive = 0;
+    Activity7dayConfig* config = Activity7dayConfig::instance();
+    if (config && day - 1 < static_cast<int>(config->_7dayConfig.size()))
+        revive = config->_7dayConfig[static_cast<size_t>(day - 1)].Count(GiftItemType::Revive);
+    else
+        Debug::LogWarning("[Acitivity7DayInit] no sign-in bundle for day " + std::to_string(day));
+    if (engine::Text* count = textOf(t, "count")) count->setText("x" + std::to_string(revive));
+
+    LanguageManager* lang = LanguageManager::Singleton();
+    const std::string title =
+        lang ? lang->GetString(day == kDays ? "7_DAY" : "X_DAY", std::to_string(day)) : "";
+    for (const char* path : {"Text_has_get", "HasNotGet/Text_has_not_get"})
+        if (engine::Text* label = textOf(t, path)) {
+            label->setText(title);
+            LanguageManager::change2FontCN(label);
+        }
+
+    show(t, "mengban", false);
+    show(t, "picHasGot", false);
+    show(t, "nice", false);
+    const int signedDays = BaseManager::rewardsTimes;
+    if (day < signedDays) {
+        show(t, "mengban", true);
+        show(t, "picHasGot", true);
+    } else if (day == signedDays) {
+        show(t, "nice", true);
+    } else {
+        show(t, "mengban", true);
+    }
+
+    if (day != kDays || signedDays < 8) return;
+    engine::Image* button = nullptr;
+    if (engine::GameObject* panel = engine::GameObject::Find("7day"))
+        if (engine::Transform* b = panel->transform()->Find("C/button"))
+            button = b->gameObject()->GetComponent<engine::Image>();
+    if (button) button->setColor({1, 1, 1, 1});
+    if (loopReady()) {
+        show(t, "nice", true);
+        show(t, "mengban", false);
+        show(t, "picHasGot", false);
+        loopGet = true;
+    } else if (button) {
+        button->setColor({137.f / 255, 137.f / 255, 137.f / 255, 1});
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// One day cell of the sign-in panel; its parent object is named by the day
+// ("1" to "7"). It shows the day's revive items and whether the day is got,
+// today's or still locked; from sign-in day 8 on, day 7 carries the loop reward.
+#include "engine/core/engine.h"
+
+class Acitivity7DayInit : public engine::Behaviour {
+public:
+    // Set when the loop reward is ready.
+    static bool loopGet;
+
+    void Start() override;
+    void init();
+    // Fills the cell again (bound in the scene).
+    void refreshUI();
+    // The parent object's name as a day number; 0 when it is none.
+    int getDayNum() const;
+};

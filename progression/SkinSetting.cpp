@@ -1,0 +1,397 @@
+// The condition page: the grid rebuild, the cell click, the scroll to the
+// worn skin and the level sweep.
+#include "progression/SkinSetting.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/CSV.h"
+#include "data/Config.h"
+#include "data/LanguageManager.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "framework/Debug.h"
+#include "gameplay/ActiveSkinEffect.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/CSCell.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/NowSkinIndex.h"
+#include "gameplay/SkinsListInfo.h"
+#include "progression/SkinTagHandle.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// The content never gets shorter than this, so a short grid still scrolls
+// from the top.
+constexpr float kMinContentHeight = 800;
+// The worn skin sits this many cells below the top after the scroll.
+constexpr int kScrollLead = 5;
+constexpr float kScrollMargin = 10;
+// Fills below this still show a sliver of progress.
+constexpr float kMinFill = 0.1f;
+const engine::Color kPriceGrey{0.5f, 0.5f, 0.5f, 1};
+const engine::Color kPriceYellow{1, 235.f / 255.f, 4.f / 255.f, 1};
+
+void show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+engine::Text* textOf(engine::GameObject* go) {
+    return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+void setText(engine::GameObject* go, const std::string& text) {
+    if (engine::Text* t = textOf(go)) t->setText(text);
+}
+
+std::string localised(const std::string& key) {
+    LanguageManager* lm = LanguageManager::Singleton();
+    return lm ? lm->GetString(key) : key;
+}
+
+std::string localised(const std::string& key, int xxx) {
+    LanguageManager* lm = LanguageManager::Singleton();
+    return lm ? lm->GetString(key, std::to_string(xxx)) : key;
+}
+
+// Puts the values in for "{0}", "{1}", ... of a localised text.
+std::string formatted(std::string text, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + values[i].size()))
+            text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
+float fillOf(int now, int need) {
+    return std::max(static_cast<float>(now) / static_cast<float>(need), kMinFill);
+}
+
+// The page's badges light up when a skin can be claimed.
+void lightBadges(UIManager* ui) {
+    if (!ui) return;
+    show(ui->UISkinTip.get(), true);
+    show(ui->UISkinTipBIG.get(), true);
+}
+
+// After a purchase or an unlock: the preview and the box close.
+void closeBoxes(UIManager* ui) {
+    if (!ui) return;
+    ui->closeSkinShow();
+    ui->CloseMessageBox(0);
+}
+
+SkinTagHandle* tabsOf(UIManager* ui) {
+    return ui && ui->skinTag ? ui->skinTag->GetComponent<SkinTagHandle>() : nullptr;
+}
+
+int materialOf(int skinid) {
+    return skinid >= 0 && skinid < static_cast<int>(BaseManager::skinMaterial.size())
+               ? BaseManager::skinMaterial[static_cast<size_t>(skinid)]
+               : 0;
+}
+
+}  // namespace
+
+void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
+    UIManager* ui = UIManager::Instance();
+    SkinTagHandle* tabs = tabsOf(ui);
+    if (ui) {
+        show(ui->UISkinTip.get(), false);
+        show(ui->UISkinTipBIG.get(), false);
+        ui->LevSkinList.clear();
+    }
+    if (tabs) {
+        show(tabs->tip1.get(), false);
+        show(tabs->tip2.get(), false);
+    }
+    engine::GameObject* list = itemList.get();
+    if (!list) return;
+    for (engine::Transform* child : list->transform()->children()) engine::Destroy(child->gameObject());
+
+    CSV* table = Config::Instance()->skindata();
+    if (!table) return;
+    BaseManager* tower = BaseManager::Instance();
+    for (int row = 1; row <= table->length; ++row) {
+        const int skinid = table->getInt(row, "skinid");
+        const int use = table->getInt(row, "use");
+        const int open = table->getInt(row, "open");
+        const int type = table->getInt(row, "type");
+        const int level = table->getInt(row, "level");
+        const int dig = table->getInt(row, "dig");
+        const int days = table->getInt(row, "days");
+        const int material = table->getInt(row, "material");
+        const int coin = table->getInt(row, "coin");
+        const std::string name = table->getString(row, "name");
+        const std::string desc = table->getString(row, "desc");
+        if (use == 0 || type != 0) continue;
+
+        engine::GameObject* go = engine::Instantiate(itemCell, list->transform());
+        CSCell* cell = go ? go->GetComponent<CSCell>() : nullptr;
+        if (!cell) {
+            Debug::LogWarning("[SkinSetting] the cell template \"" + itemCell + "\" makes no skin cell");
+            if (go) engine::Destroy(go);
+            return;
+        }
+        copyLast = go;
+        isChange = notify;
+        show(cell->selected.get(), false);
+        show(cell->pbar.get(), false);
+        show(cell->unlock.get(), false);
+        show(cell->coin.get(), false);
+        show(cell->ads.get(), false);
+        show(cell->mask.get(), true);
+        cell->type = -1;
+        cell->now = 0;
+        cell->need = 0;
+        cell->id = skinid;
+        cell->open = open > 0;
+        cell->skintype = 0;
+        if (engine::Text* price = cell->coinText.get()) price->setText("FREE");
+        LanguageManager::change2FontCN(textOf(cell->desc.get()));
+        LanguageManager::change2FontCN(textOf(cell->iname.get()));
+
+        engine::Image* icon = cell->icon ? cell->icon->GetComponent<engine::Image>() : nullptr;
+        if (skinid >= 0 && cell->open) {
+            if (icon) icon->setEnabled(false);
+            if (skinid < static_cast<int>(cell->iconList.size()))
+                engine::Instantiate(cell->iconList[static_cast<size_t>(skinid)], cell->icon->transform());
+        } else {
+            if (icon && ui && !ui->icons.empty()) icon->setSprite(ui->icons[0]);
+            if (skinid == -1) {
+                // A placeholder: the locked icon and the template's own texts.
+                if (icon) icon->setEnabled(true);
+                for (auto& part : cell->notGetList) show(part.get(), false);
+                continue;
+            }
+        }
+
+        if (tower && tower->getAllSkin) BaseManager::strSkin = std::string(50, '1');
+        cell->active = BaseManager::hasGotSkin(skinid);
+        show(cell->mask.get(), !cell->active);
+        setText(cell->iname.get(), localised(name));
+        setText(cell->desc.get(), localised(desc));
+
+        if (cell->active) {
+            setText(cell->desc.get(), "");
+            for (auto& part : cell->notGetList) show(part.get(), false);
+        } else {
+            auto progress = [&](int kind, int now, int need, const char* longKey, const char* shortKey) {
+                cell->type = kind;
+                cell->now = now;
+                cell->need = need;
+                setText(cell->desc.get(), localised(longKey, need));
+                setText(cell->descbak.get(), localised(shortKey, need));
+            };
+            auto fill = [&](float value) {
+                if (engine::Image* bar = cell->process.get()) bar->setFillAmount(value);
+            };
+            if (level > 0) {
+                progress(0, BaseManager::currentLevel, level, "GETBYLEVELS", "GETBYLEVEL");
+                const float f = fillOf(cell->now, cell->need);
+                fill(f);
+                const bool reached = f >= 1;
+                show(cell->pbar.get(), true);
+                show(cell->unlock.get(), reached);
+                show(cell->desc.get(), false);
+                if (reached) {
+                    lightBadges(ui);
+                    if (tabs) show(tabs->tip1.get(), true);
+                    show(cell->ads.get(), true);
+                    if (ui) {
+                        ui->LevSkinList.push_back(skinid);
+                        ui->showFSkin = level == BaseManager::currentLevel;
+                    }
+                }
+            }
+            if (dig > 0) {
+                progress(1, BaseManager::currentDepth, dig, "GETBYDEEPTHS", "GETBYDEEPTH");
+                const float f = fillOf(cell->now, cell->need);
+                fill(f);
+                show(cell->pbar.get(), true);
+                show(cell->desc.get(), false);
+                if (f >= 1) lightBadges(ui);
+            }
+            if (days > 0) {
+                progress(2, BaseManager::loginDays, days, "GETBYDAYSS", "GETBYDAYS");
+                const float f = fillOf(cell->now, cell->need);
+                fill(f);
+                show(cell->pbar.get(), true);
+                show(cell->unlock.get(), f >= 1);
+                if (f >= 1) lightBadges(ui);
+            }
+            if (coin > 0) {
+                progress(5, BaseManager::currentCoin, coin, "GETBYCOINS", "GETBYCOIN");
+                if (engine::Text* price = cell->coinText.get()) {
+                    price->setText("$" + std::to_string(coin));
+                    price->setColor(kPriceGrey);
+                }
+                show(cell->coin.get(), true);
+                show(cell->unlock.get(), false);
+                show(cell->desc.get(), false);
+                if (BaseManager::currentCoin >= coin) {
+                    show(cell->mask.get(), false);
+                    if (engine::Text* price = cell->coinText.get()) price->setColor(kPriceYellow);
+                    lightBadges(ui);
+                }
+            }
+            if (material > 0) {
+                progress(4, materialOf(skinid), material, "GETBYMATERIALS", "GETBYMATERIAL");
+                const float f = fillOf(cell->now, cell->need);
+                fill(f);
+                show(cell->pbar.get(), f < 1);
+                show(cell->unlock.get(), f >= 1);
+                show(cell->desc.get(), false);
+                if (f >= 1) lightBadges(ui);
+            }
+        }
+
+        if (!cell->open) {
+            setText(cell->iname.get(), localised("NOTOPEN"));
+            setText(cell->desc.get(), "");
+        } else if (cell->id == BaseManager::currentSkin) {
+            show(cell->selected.get(), true);
+        }
+    }
+}
+
+void SkinSetting::onClickCell(CSCell* thiscell) {
+    if (!thiscell || !thiscell->open) return;
+    UIManager* ui = UIManager::Instance();
+    const int id = thiscell->id;
+    if (thiscell->active) {
+        SetSkin(id);
+        UpdateCells(false, -1, false);
+        if (LevelManager* lm = LevelManager::Instance(); lm && lm->diamond) lm->diamond->Play();
+        return;
+    }
+    if (!ui) return;
+    if (thiscell->ads && thiscell->ads->activeSelf()) {
+        ui->unlockSkin = id;
+        ui->UnlockSkin();
+        ui->closeSkinShow();
+        ui->CloseMessageBox(0);
+        return;
+    }
+    if (thiscell->type == 5 && BaseManager::currentCoin >= thiscell->need) {
+        const int price = thiscell->need;
+        engine::Text* shownName = textOf(thiscell->iname.get());
+        const std::string text =
+            formatted(localised("USECOIN_BUYSKIN"),
+                      {std::to_string(price), shownName ? shownName->text() : std::string()});
+        engine::Ref<UIManager> screens(ui);
+        ui->MessageBoxYes_No(
+            text, "",
+            [screens, id, price] {
+                // The coins must still cover the price when Yes comes.
+                if (LevelManager::setPrefs("coin", BaseManager::currentCoin - price)) {
+                    BaseManager::UISetSkin(id);
+                    BaseManager::SetSkinData(id, true);
+                }
+                closeBoxes(screens.get());
+            },
+            [screens] {
+                if (UIManager* u = screens.get()) u->CloseMessageBox(0);
+            },
+            -1);
+        return;
+    }
+    if (thiscell->type == 0 && BaseManager::currentLevel >= thiscell->need) {
+        engine::Ref<UIManager> screens(ui);
+        ui->MessageBoxYes_No(
+            localised("USELEVEL_UNLOCKSKIN", BaseManager::currentLevel), "",
+            [screens, id] {
+                BaseManager::UISetSkin(id);
+                BaseManager::SetSkinData(id, true);
+                closeBoxes(screens.get());
+            },
+            [screens] {
+                if (UIManager* u = screens.get()) u->CloseMessageBox(0);
+            },
+            -1);
+        return;
+    }
+    const std::string limit =
+        thiscell->type == 0 ? formatted(localised("LEVEL_UNLOCK_LIMIT"), {std::to_string(thiscell->need + 1)})
+                            : formatted(localised("COIN_UNLOCK_LIMIT"), {std::to_string(thiscell->need)});
+    ui->MessageBox(limit, "", nullptr);
+    ui->ShakIt(ui->messagebox.get(), 0.1f, 2.0f, 3);
+}
+
+void SkinSetting::mUpdate(bool Force) {
+    if (!Force && !isChange) return;
+    engine::GameObject* last = copyLast.get();
+    if (!last) return;
+    engine::Transform* layout = transform()->Find("layout");
+    auto* content = engine::RectTransform::Of(layout);
+    auto* cell = engine::RectTransform::Of(last->transform());
+    if (!content || !cell) return;
+    // Cells not laid out yet still sit at 0.
+    const float y = cell->anchoredPosition().y;
+    if (y == 0) return;
+    const float cellHeight = cell->rect().height;
+    const float height = std::max(cellHeight - y, kMinContentHeight);
+    content->setSizeDelta({content->sizeDelta().x, height});
+    const int d = BaseManager::currentSkin - kScrollLead;
+    const float offset = d >= 1 ? cellHeight * static_cast<float>(d) - kScrollMargin : 0;
+    content->setAnchoredPosition3D({0, offset - height, 0});
+    if (auto* scroll = GetComponent<engine::ScrollRect>()) scroll->StopMovement();
+    isChange = false;
+}
+
+void SkinSetting::CheckSkin() {
+    CSV* table = Config::Instance()->skindata();
+    UIManager* ui = UIManager::Instance();
+    for (int row = 1; table && row <= table->length; ++row) {
+        const int skinid = table->getInt(row, "skinid");
+        if (skinid < 0 || skinid >= static_cast<int>(BaseManager::strSkin.size())) continue;
+        if (table->getInt(row, "use") == 0 || BaseManager::currentLevel < table->getInt(row, "level"))
+            continue;
+        if (BaseManager::hasGotSkin(skinid)) continue;
+        BaseManager::strSkin[static_cast<size_t>(skinid)] = '1';
+        engine::PlayerPrefs::SetString("strSkin", BaseManager::strSkin);
+        if (ui) {
+            engine::Ref<UIManager> screens(ui);
+            // The box drops a request while one is open: only the first shows.
+            ui->MessageBox(localised("GETSKIN"), "", [screens] {
+                if (UIManager* u = screens.get()) u->OpenSkinBox();
+            });
+        }
+    }
+    UpdateCells(false, -1, false);
+}
+
+void SkinSetting::SetSkin(int id) {
+    wear(id, 0);
+}
+
+int SkinSetting::GetSkin() {
+    NowSkinIndex* holder = NowSkinIndex::FindOrCreate(0, true);
+    return holder ? holder->NowIndex : 0;
+}
+
+void SkinSetting::wear(int id, int holderIndex) {
+    NowSkinIndex* holder = NowSkinIndex::FindOrCreate(holderIndex, true);
+    engine::GameObject* listObject = engine::GameObject::Find(SkinsListInfo::kObjectName);
+    SkinsListInfo* list = listObject ? listObject->GetComponent<SkinsListInfo>() : nullptr;
+    if (!holder || !list || id < 0 || id >= list->count()) return;
+    if (engine::GameObject* old = list->skin(holder->NowIndex)) old->SetActive(false);
+    engine::GameObject* worn = list->skin(id);
+    if (!worn) return;
+    worn->SetActive(true);
+    if (auto* effects = worn->GetComponent<ActiveSkinEffect>()) effects->ActiveSkin();
+    holder->NowIndex = id;
+    BaseManager::currentSkin = id;
+    engine::PlayerPrefs::SetInt("currentSkin", id);
+    if (LevelManager* lm = LevelManager::Instance()) {
+        lm->currentCharacter = worn;
+        lm->ChangeCharColor(worn);
+    }
+}

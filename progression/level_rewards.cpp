@@ -1,0 +1,80 @@
+#include "progression/level_rewards.h"
+
+#include "data/CSV.h"
+#include "data/Config.h"
+#include "data/LanguageManager.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
+#include "framework/Debug.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/LevelManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+std::string localized(const std::string& key, const std::string& xxx) {
+    LanguageManager* lm = LanguageManager::Singleton();
+    return lm ? lm->GetString(key, xxx) : key;
+}
+
+void tip(const std::string& text, const engine::Color& color, bool big) {
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowTip(text, color, big ? 88 : 50, big ? 1.8f : 1.6f, 999, engine::Vector3(0, 1, 0), false,
+                    engine::vec3::zero, 1.11f);
+}
+
+}  // namespace
+
+LevelRewardRow LevelRewardRow::Of(int row) {
+    CSV* table = Config::Instance()->levelrewardsdata();
+    return {table->getInt(row, "level"), table->getInt(row, "revive"), table->getInt(row, "coin")};
+}
+
+bool ShowRewardKind(int kind, engine::Image* icon) {
+    if (kind < 0) return false;
+    UIManager* ui = UIManager::Instance();
+    if (icon && ui && static_cast<int>(ui->UIRewardIcon.size()) > kind)
+        icon->setSprite(ui->UIRewardIcon[static_cast<size_t>(kind)]);
+    return true;
+}
+
+void ShowRewardTip(const std::string& text) {
+    tip(text, engine::Color(1, 1, 0, 1), true);
+}
+
+void ShowRefusalTip(const std::string& key) {
+    LanguageManager* lm = LanguageManager::Singleton();
+    tip(lm ? lm->GetString(key) : key, engine::Color(1, 0, 0, 1), false);
+}
+
+bool ClaimLevelReward(BaseManager& manager, const LevelRewardClaim& how) {
+    const int id = manager.LevelRWDID;
+    if (id < 1) return false;
+    const LevelRewardRow row = LevelRewardRow::Of(id);
+    LevelManager* mc = LevelManager::Instance();
+    const std::string suffix = how.per >= 2 ? "X" + std::to_string(how.per) : std::string();
+
+    if (row.givesRevive()) {
+        BaseManager::AddRiviveMoney(row.revive * how.per);
+        if (mc) mc->picMove("revivemoney");
+        ShowRewardTip(localized("GETREWARDSREVIVE", std::to_string(row.revive)) + suffix);
+    } else if (row.givesCoin()) {
+        // Coins only arrive online: the row waits rather than being lost.
+        if (LevelManager::getNetState() == 255) {
+            Debug::LogWarning("[LevelReward] offline: row " + std::to_string(id) + " stays claimable");
+            ShowRefusalTip("NONETWORK");
+            return false;
+        }
+        if (!mc) {
+            Debug::LogError("[LevelReward] no ball controller: row " + std::to_string(id) +
+                            " stays claimable");
+            return false;
+        }
+        mc->AddDropCoin(row.coin * how.per, false, 0.6f, 1.0f, how.levelCoins);
+        ShowRewardTip(localized("GETREWARDSCOIN", std::to_string(row.coin)) + suffix);
+        if (how.coinBurst && mc->CollectCoinEffect) mc->CollectCoinEffect->Play();
+    }
+    BaseManager::SetLevelRewardData(id, true);
+    manager.LevelRWDID = -1;
+    return true;
+}

@@ -1,0 +1,267 @@
+// The skin screen in the secondary container: the condition page's scrolling
+// grid of skin cells, its tab bar and close button, and the templates of the
+// cell and of each skin's icon.
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/CSAddItems.h"
+#include "gameplay/CSCell.h"
+#include "gameplay/IMA.h"
+#include "gameplay/SkinsListInfo.h"
+#include "progression/SkinChooseOnClick.h"
+#include "progression/SkinSetting.h"
+#include "progression/SkinTagHandle.h"
+#include "scene/scene_parts.h"
+#include "scene/ui_kit.h"
+#include "ui/DelayShow.h"
+#include "ui/UIManager.h"
+
+namespace scene::detail {
+
+using namespace scene::ui;
+
+namespace {
+
+constexpr const char* kSkinCell = "SkinCell";
+constexpr const char* kSkinIconPrefix = "SkinIcon";
+constexpr Vector2 kCellSize{300, 270};
+constexpr float kIconSize = 110;
+constexpr float kIconY = 62;
+const Color kCellColor{0.96f, 0.96f, 0.99f, 1};
+const Color kBarBack{0.78f, 0.8f, 0.86f, 1};
+const Color kLockedIcon{0.7f, 0.72f, 0.78f, 1};
+
+GameObject* hidden(GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+
+Color mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// The colour of each skin model on the ball, so that the icons match them.
+std::vector<Color> modelColors(Built& b) {
+    std::vector<Color> colors;
+    auto* list = b.ball ? b.ball->GetComponentInChildren<SkinsListInfo>(true) : nullptr;
+    if (!list) return colors;
+    for (const auto& model : list->Skins) {
+        auto* renderer = model ? model->GetComponent<engine::MeshRenderer>() : nullptr;
+        auto material = renderer ? renderer->sharedMaterial() : nullptr;
+        colors.push_back(material ? material->color() : palette::kGrey);
+    }
+    return colors;
+}
+
+// A skin's icon: its ball with a shade and a highlight.
+GameObject* skinIcon(const std::string& name, const Color& color) {
+    GameObject* icon = Node(name, nullptr, {0, 0}, {kIconSize, kIconSize});
+    icon->AddComponent<IMA>();
+    auto* ball = icon->AddComponent<engine::Image>();
+    ball->setSprite(CircleSprite(static_cast<int>(kIconSize)));
+    ball->setColor(color);
+    ball->setRaycastTarget(false);
+    GameObject* shade = Node("shade", icon->transform(), {8, -8}, {84, 84});
+    auto* s = shade->AddComponent<engine::Image>();
+    s->setSprite(CircleSprite(84));
+    s->setColor(mix(color, {0, 0, 0, 1}, 0.18f));
+    s->setRaycastTarget(false);
+    GameObject* shine = Node("shine", icon->transform(), {-22, 24}, {30, 30});
+    auto* h = shine->AddComponent<engine::Image>();
+    h->setSprite(CircleSprite(30));
+    h->setColor({1, 1, 1, 0.7f});
+    h->setRaycastTarget(false);
+    return icon;
+}
+
+engine::Image* quietPanel(GameObject* go, const Color& color, int radius) {
+    engine::Image* image = Panel(go, color, radius);
+    image->setRaycastTarget(false);
+    return image;
+}
+
+// A plain label that never takes the cell's click.
+engine::Text* cellLabel(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,
+                        const Color& color) {
+    engine::Text* text = Label(name, parent, pos, size, fontSize, {}, color);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+GameObject* skinCell(int skinCount) {
+    GameObject* cell = Node(kSkinCell, nullptr, {0, 0}, kCellSize);
+    // Laid out by the grid from its top edge.
+    engine::RectTransform::Of(cell->transform())->setPivot({0.5f, 1});
+    Panel(cell, kCellColor, 28);
+    auto* fields = cell->AddComponent<CSCell>();
+    auto* relay = cell->AddComponent<SkinChooseOnClick>();
+    cell->AddComponent<engine::Button>()->onClick().AddPersistentListener(
+        On(relay, [ref = engine::Ref<GameObject>(cell)](SkinChooseOnClick& r) { r.OnClickSkin(ref.get()); }));
+    Transform* t = cell->transform();
+
+    GameObject* icon = Node("icon", t, {0, kIconY}, {kIconSize, kIconSize});
+    engine::Image* iconImage = icon->AddComponent<engine::Image>();
+    iconImage->setSprite(CircleSprite(static_cast<int>(kIconSize)));
+    iconImage->setColor(kLockedIcon);
+    iconImage->setRaycastTarget(false);
+
+    // The not-owned cover: the icon dimmed, with a padlock.
+    GameObject* mask = Node("mask", t, {0, kIconY}, {kIconSize, kIconSize});
+    engine::Image* dim = mask->AddComponent<engine::Image>();
+    dim->setSprite(CircleSprite(static_cast<int>(kIconSize)));
+    dim->setColor({0.1f, 0.1f, 0.16f, 0.5f});
+    dim->setRaycastTarget(false);
+    GameObject* shackle = Node("shackle", mask->transform(), {0, 12}, {30, 30});
+    engine::Image* ring = shackle->AddComponent<engine::Image>();
+    ring->setSprite(RingSprite(30, 6));
+    ring->setRaycastTarget(false);
+    quietPanel(Node("lock", mask->transform(), {0, -6}, {40, 30}), palette::kText, 6);
+
+    engine::Text* name = cellLabel("iname", t, {0, -15}, {280, 40}, 30, palette::kTextDark);
+    engine::Text* desc = cellLabel("desc", t, {0, -48}, {284, 32}, 21, palette::kGrey);
+
+    GameObject* bar = Node("pbar", t, {0, -78}, {230, 18});
+    quietPanel(bar, kBarBack, 9);
+    GameObject* fill = Node("process", bar->transform(), {0, 0}, {230, 18});
+    engine::Image* process = quietPanel(fill, palette::kGreen, 9);
+    process->setType(engine::Image::Type::Filled);
+    process->setFillMethod(engine::Image::FillMethod::Horizontal);
+    process->setFillOrigin(engine::Image::Left);
+
+    engine::Text* descbak = cellLabel("descbak", t, {0, -108}, {284, 30}, 21, palette::kTextDark);
+
+    GameObject* coin = Node("coin", t, {0, -78}, {200, 40});
+    GameObject* coinIcon = Node("coinIcon", coin->transform(), {-60, 0}, {30, 30});
+    engine::Image* coinDisc = coinIcon->AddComponent<engine::Image>();
+    coinDisc->setSprite(CircleSprite(30));
+    coinDisc->setColor(palette::kAccent);
+    coinDisc->setRaycastTarget(false);
+    engine::Text* price =
+        cellLabel("coinText", coin->transform(), {16, 0}, {140, 40}, 28, palette::kTextDark);
+
+    // Badges: claimable, advert unlock, worn.
+    GameObject* unlock = Node("unlock", t, {-112, 100}, {48, 48});
+    engine::Image* star = unlock->AddComponent<engine::Image>();
+    star->setSprite(CircleSprite(48));
+    star->setColor(palette::kAccent);
+    star->setRaycastTarget(false);
+    cellLabel("mark", unlock->transform(), {0, 0}, {48, 48}, 34, palette::kTextDark)->setText("!");
+    GameObject* ads = Node("ads", t, {100, 102}, {76, 40});
+    quietPanel(ads, palette::kBlue, 20);
+    cellLabel("label", ads->transform(), {0, 0}, {76, 40}, 26, palette::kText)->setText("AD");
+    GameObject* selected = Node("selected", t, {108, 100}, {52, 52});
+    engine::Image* tick = selected->AddComponent<engine::Image>();
+    tick->setSprite(CircleSprite(52));
+    tick->setColor(palette::kGreen);
+    tick->setRaycastTarget(false);
+    GameObject* shortStroke = Node("a", selected->transform(), {-8, -4}, {8, 20});
+    quietPanel(shortStroke, palette::kText, 4);
+    shortStroke->transform()->setLocalRotation(engine::Euler(0, 0, 45));
+    GameObject* longStroke = Node("b", selected->transform(), {6, 2}, {8, 32});
+    quietPanel(longStroke, palette::kText, 4);
+    longStroke->transform()->setLocalRotation(engine::Euler(0, 0, -40));
+
+    fields->icon = icon;
+    fields->iname = name->gameObject();
+    fields->desc = desc->gameObject();
+    fields->descbak = descbak->gameObject();
+    fields->selected = selected;
+    fields->pbar = bar;
+    fields->process = process;
+    fields->unlock = unlock;
+    fields->coin = coin;
+    fields->coinText = price;
+    fields->mask = mask;
+    fields->ads = ads;
+    fields->notGetList = {descbak->gameObject()};
+    for (int i = 0; i < skinCount; ++i) fields->iconList.push_back(kSkinIconPrefix + std::to_string(i));
+    for (GameObject* part : {selected, bar, unlock, coin, ads}) part->SetActive(false);
+    return cell;
+}
+
+// The templates read the models' colours of the scene being built.
+void registerTemplates(const std::vector<Color>& colors) {
+    engine::World& world = engine::World::Get();
+    const int count = static_cast<int>(colors.size());
+    world.RegisterPrefab(kSkinCell, [count] { return skinCell(count); });
+    for (int i = 0; i < count; ++i) {
+        const std::string name = kSkinIconPrefix + std::to_string(i);
+        world.RegisterPrefab(
+            name, [name, color = colors[static_cast<size_t>(i)]] { return skinIcon(name, color); });
+    }
+}
+
+}  // namespace
+
+void BuildSkinScreen(Built& b, engine::Transform* secondary) {
+    UIManager* ui = b.ui;
+    registerTemplates(modelColors(b));
+
+    GameObject* screen = FullScreen("skinUI", secondary);
+    Panel(screen, palette::kDim, 0);
+    GameObject* page = PanelNode("skinPage", screen->transform(), {0, 10}, {680, 1160}, palette::kPanel, 40);
+    Transform* t = page->transform();
+
+    // The tab bar: one tab, the condition page.
+    GameObject* tabs = Node("skinTag", t, {0, 500}, {620, 90});
+    auto* handle = tabs->AddComponent<SkinTagHandle>();
+    GameObject* tab = PanelNode("tab1", tabs->transform(), {0, 0}, {360, 84}, palette::kAccent, 42);
+    KeyLabel("Text", tab->transform(), {0, 0}, {340, 76}, 44, "SKINS", palette::kTextDark);
+    GameObject* tabCover = PanelNode("bg1", tab->transform(), {0, 0}, {360, 84}, {0, 0, 0, 0.35f}, 42);
+    GameObject* tabBadge = PanelNode("tip1", tab->transform(), {168, 32}, {34, 34}, palette::kRed, 17);
+
+    // The condition page: a vertical scroll view whose content is the grid.
+    GameObject* view = Node("backgroundSkin", t, {0, -20}, {640, 940});
+    Panel(view, {1, 1, 1, 0.06f}, 30);
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->setHorizontal(false);
+    GameObject* content = Node("layout", view->transform(), {0, 0}, {0, 800});
+    auto* rect = engine::RectTransform::Of(content->transform());
+    // Hung from the view's top edge; the page's scroll fit sets its height
+    // and moves it by its bottom.
+    rect->setAnchorMin({0, 1});
+    rect->setAnchorMax({1, 1});
+    rect->setPivot({0.5f, 0});
+    rect->setSizeDelta({0, 800});
+    rect->setAnchoredPosition({0, -800});
+    content->AddComponent<CSAddItems>();
+    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+    grid->setCellSize(kCellSize);
+    grid->setSpacing({16, 16});
+    grid->setPadding({12, 12, 12, 12});
+    grid->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->setConstraintCount(2);
+    grid->setChildAlignment(engine::TextAnchor::UpperCenter);
+    scroll->setContent(rect);
+    auto* setting = view->AddComponent<SkinSetting>();
+    setting->itemList = content;
+    setting->itemCell = kSkinCell;
+
+    handle->bg1 = tabCover;
+    handle->tip1 = tabBadge;
+    handle->type0_skin_setting = setting;
+    handle->gos = {view};
+
+    ButtonNode("close", t, {0, -530}, {300, 90}, palette::kGrey, "CLOSE",
+               On(ui, [](UIManager& u) { u.CloseSkinBox(); }), 36);
+
+    // The page pops in as the screen opens.
+    auto* delay = screen->AddComponent<DelayShow>();
+    delay->delayTime = 0.05f;
+    delay->isTween = true;
+    delay->tweenTime = 0.25f;
+    delay->objs = {page};
+
+    ui->skinUI = screen;
+    ui->skinBox = view;
+    ui->skinTag = tabs;
+    b.tower->m_Skin_UI = screen;
+    hidden(tabBadge);
+    hidden(screen);
+}
+
+}  // namespace scene::detail
