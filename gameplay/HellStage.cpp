@@ -2,6 +2,7 @@
 // from the hell table and the best percent saved for each stage.
 #include "gameplay/HellStage.h"
 
+#include <string>
 #include <vector>
 
 #include "data/Config.h"

@@ -23,7 +23,7 @@ using namespace scene::ui;
 namespace {
 
 constexpr Vector2 kTop{0.5f, 1.f};
-// Hours the boost panel pays for; nothing in the game opens the panel yet.
+// Hours the boost panel pays for (nothing in the game opens the panel).
 constexpr int kBoostHours = 8;
 
 GameObject* hidden(GameObject* go) {

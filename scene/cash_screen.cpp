@@ -56,9 +56,11 @@ void BuildCashScreen(Built& b, engine::Transform* canvas) {
     root->SetActive(false);
 
     // The entry on the menu's left, below the gift offer.
-    if (ui->mainScence)
+    if (!ui->mainScence) return;
+    GameObject* entry =
         ButtonNode("CashButton", ui->mainScence->transform(), {105, 30}, {150, 64}, palette::kAccent, "CASH",
                    On(screen, [](WithDrawDesposit& s) { s.CashButton(); }), 32, false, {0.f, 0.5f});
+    if (auto* label = entry->GetComponentInChildren<engine::Text>(true)) label->setColor(palette::kTextDark);
 }
 
 }  // namespace scene::detail

@@ -1,6 +1,7 @@
 // The gift shop panel: a scrolled list of bundles from the gift table, the
 // tabs that switch between its lists, the cell template with its generated
-// icons, and the menu button that opens it.
+// icons, and the menu button that opens it; beside it the resource shop with
+// its packs and the no-spirit notice.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/SkinsListInfo.h"
+#include "progression/BuyConfig.h"
 #include "progression/GiftShopConfig.h"
 #include "progression/ShopShowControll.h"
 #include "progression/addGiftItem.h"
@@ -25,6 +27,8 @@
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
 #include "ui/DelayShow.h"
+#include "ui/TiliAddChild.h"
+#include "ui/TiliUpdate.h"
 #include "ui/UIManager.h"
 
 namespace scene::detail {
@@ -279,6 +283,26 @@ public:
     }
 };
 
+// Marks the tab of the list shown.
+class ShopTabs : public engine::Behaviour {
+public:
+    struct Tab {
+        engine::Ref<engine::Image> back;
+        engine::Ref<engine::Text> label;
+        int type = 0;
+    };
+    engine::Ref<addGiftItem> list;
+    std::vector<Tab> tabs;
+    void Update() override {
+        if (!list) return;
+        for (Tab& tab : tabs) {
+            const bool shown = tab.type == list->shopType;
+            if (tab.back) tab.back->setColor(shown ? palette::kAccent : palette::kBlue);
+            if (tab.label) tab.label->setColor(shown ? palette::kTextDark : palette::kText);
+        }
+    }
+};
+
 // ---- templates ------------------------------------------------------------
 
 constexpr const char* kCellTemplate = "GiftShopItem";
@@ -407,6 +431,67 @@ std::string giftTableText() {
     return asset->text();
 }
 
+constexpr const char* kBuyCellTemplate = "ResourceBuyCell";
+
+// The resource shop: three packs of one resource. Its cells grant without a
+// price, so no button of the game opens it.
+void buildResourceShop(Built& b, engine::Transform* secondFuncBox) {
+    GameObject* panel = FullScreen("ResourceShop", secondFuncBox);
+    Panel(panel, palette::kDim, 0);
+    Transform* t = panel->transform();
+    // Child 0 the title, child 1 the view whose first child holds the cells.
+    Label("title", t, {0, 420}, {500, 90}, 56, {}, palette::kText);
+    GameObject* view = PanelNode("view", t, {0, -20}, {600, 760}, {0.13f, 0.14f, 0.22f, 1.f}, 40);
+    view->AddComponent<engine::ScrollRect>()->setHorizontal(false);
+    GameObject* cells = Node("cells", view->transform(), {0, 0}, {600, 760}, {0.5f, 1});
+    auto* rt = engine::RectTransform::Of(cells->transform());
+    // Fitted downwards from the view's top: the panel sets its position to
+    // minus its height.
+    rt->setPivot({0.5f, 0});
+    rt->setAnchoredPosition({0, -760});
+    auto* group = cells->AddComponent<engine::VerticalLayoutGroup>();
+    group->setPadding({30, 30, 30, 30});
+    group->setSpacing(24);
+    view->GetComponent<engine::ScrollRect>()->setContent(rt);
+
+    auto* shop = panel->AddComponent<TiliAddChild>();
+    shop->ItemCell = kBuyCellTemplate;
+    ButtonNode("close", t, {0, -480}, {300, 96}, palette::kGrey, "CLOSE",
+               On(shop, [](TiliAddChild& s) { s.Close(); }), 38);
+
+    auto* packs = panel->AddComponent<BuyConfig>();
+    packs->TCounts_0 = {10, 30, 60};
+    packs->TCounts_1 = {200, 500, 1000};
+    packs->TCounts_2 = {1, 3, 5};
+    packs->TTexts = {"OK", "OK", "OK"};
+    packs->TSprites = {spiritPicture(), coinPicture(), heartPicture()};
+
+    engine::World::Get().RegisterPrefab(kBuyCellTemplate, [owner = engine::Ref<GameObject>(panel)] {
+        GameObject* cell = PanelNode(kBuyCellTemplate, nullptr, {0, 0}, {540, 180}, kCard, 30);
+        cell->GetComponent<engine::Image>()->setRaycastTarget(false);
+        Transform* c = cell->transform();
+        picture("icon", c, {-180, 0}, {110, 110}, nullptr);
+        Label("count", c, {-20, 0}, {200, 80}, 48, {}, palette::kAccent, engine::TextAnchor::MiddleLeft);
+        ButtonNode("text", c, {160, 0}, {180, 90}, palette::kGreen, {}, nullptr, 38, true);
+        auto* item = cell->AddComponent<initBuyCellItem>();
+        item->shop = owner;
+        return cell;
+    });
+    panel->SetActive(false);
+
+    // The notice of no spirit left leads to the shop's spirit list.
+    UIManager* ui = b.ui;
+    GameObject* notice = FullScreen("UINoSpirit", secondFuncBox->parent());
+    Panel(notice, palette::kDim, 0);
+    GameObject* box = PanelNode("panel", notice->transform(), {0, 40}, {560, 360}, palette::kPanel, 40);
+    picture("spirit", box->transform(), {0, 90}, {100, 100}, spiritPicture());
+    KeyLabel("text", box->transform(), {0, -10}, {500, 80}, 36, "NOSPIRIT");
+    ButtonNode("ok", box->transform(), {0, -110}, {260, 90}, palette::kBlue, "OK",
+               On(ui, [](UIManager& u) { u.hideNoSpiritUI(); }), 38, true);
+    notice->SetActive(false);
+    ui->UINoSpirit = notice;
+}
+
 }  // namespace
 
 void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
@@ -443,12 +528,17 @@ void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
     // The lists: each tab opens its shop type.
     GameObject* tabs = Node("giftBt", c, {0, 390}, {600, 72});
     const std::pair<const char*, int> kTabs[] = {{"SHOP_TAB_GIFTS", 0}, {"REVIVE", 2}, {"SHOP_TAB_NOADS", 3}};
+    auto* marks = tabs->AddComponent<ShopTabs>();
+    marks->list = list;
     float x = -200;
     for (const auto& [key, type] : kTabs) {
         const int shopType = type;
-        ButtonNode(std::string("tab") + std::to_string(type), tabs->transform(), {x, 0}, {190, 68},
-                   palette::kBlue, key, On(ui, [shopType](UIManager& u) { u.OpenResourceBox(shopType); }),
-                   30);
+        GameObject* tab = ButtonNode(std::string("tab") + std::to_string(type), tabs->transform(), {x, 0},
+                                     {190, 68}, palette::kBlue, key,
+                                     On(ui, [shopType](UIManager& u) { u.OpenResourceBox(shopType); }), 30);
+        marks->tabs.push_back({tab->GetComponent<engine::Image>(),
+                               tab->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>(),
+                               type});
         x += 200;
     }
     opener->giftBt = tabs;
@@ -490,9 +580,17 @@ void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
     delay->setEnabled(false);
 
     shop->SetActive(false);
+    buildResourceShop(b, secondFuncBox);
     ui->ShopBox = shop;
     ui->shopShowControll = opener;
     ui->_giftShop = list;
+
+    // The spirit display's feed, off while revive coins take its place.
+    if (ui->UISpirit) {
+        auto* feed = ui->UISpirit->AddComponent<TiliUpdate>();
+        if (engine::Transform* count = ui->UISpirit->transform()->Find("count"))
+            feed->countText = count->gameObject()->GetComponent<engine::Text>();
+    }
 
     // The menu's way into the shop.
     if (ui->mainScence) {

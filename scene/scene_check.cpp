@@ -2,6 +2,8 @@
 
 #include <typeindex>
 
+#include "data/CSV.h"
+#include "data/Config.h"
 #include "data/LocalizedText.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics.h"
@@ -19,6 +21,7 @@
 #include "gameplay/colorManager.h"
 #include "progression/Acitivity7DayInit.h"
 #include "progression/Activity7dayConfig.h"
+#include "progression/BuyConfig.h"
 #include "progression/Coin_Boost.h"
 #include "progression/FreeSkinTip.h"
 #include "progression/GiftShopConfig.h"
@@ -29,6 +32,7 @@
 #include "progression/ShopShowControll.h"
 #include "progression/ShowSkin.h"
 #include "progression/SkinSetting.h"
+#include "progression/SkinSettingType1.h"
 #include "progression/SkinTagHandle.h"
 #include "progression/WithDrawDesposit.h"
 #include "progression/adcoin200.h"
@@ -45,6 +49,7 @@
 #include "ui/NewAddCoreText.h"
 #include "ui/NewAddNanGuaReward.h"
 #include "ui/ShakFocus.h"
+#include "ui/TiliAddChild.h"
 #include "ui/UIManager.h"
 #include "ui/startGameWithAnimation.h"
 
@@ -393,6 +398,13 @@ void checkGiftShop(Checker& c) {
         c.prefab(config->_T1_Item, "GiftShopConfig._T1_Item");
         if (config->text.empty()) c.fail("GiftShopConfig.text is empty");
     }
+    c.ref(ui->UINoSpirit, "UIManager.UINoSpirit");
+    if (TiliAddChild* packs = c.component<TiliAddChild>("TiliAddChild")) {
+        c.prefab(packs->ItemCell, "TiliAddChild.ItemCell");
+        if (!packs->GetComponent<BuyConfig>()) c.fail("TiliAddChild has no BuyConfig");
+        if (packs->transform()->childCount() < 2 || packs->transform()->GetChild(1)->childCount() == 0)
+            c.fail("TiliAddChild has no cell container");
+    }
 }
 
 void checkObjects(Checker& c) {
@@ -420,6 +432,47 @@ void checkObjects(Checker& c) {
     if (engine::GameObject* rate = c.object("FrameRate"); rate && !rate->GetComponent<FrameRateCollecte>())
         c.fail("\"FrameRate\" has no FrameRateCollecte");
     c.component<UIInfoData>("UIInfoData");
+}
+
+// The prize-draw page: the skin screen's second tab, its cells, buttons and
+// a pair of pictures for every prize skin of the table.
+void checkSkinDrawPage(Checker& c) {
+    UIManager* ui = engine::FindObjectOfType<UIManager>(true);
+    auto* tabs = ui && ui->skinTag ? ui->skinTag->GetComponent<SkinTagHandle>() : nullptr;
+    if (!tabs) return;
+    c.ref(tabs->bg1, "SkinTagHandle.bg1");
+    c.ref(tabs->bg2, "SkinTagHandle.bg2");
+    c.ref(tabs->tip1, "SkinTagHandle.tip1");
+    c.ref(tabs->tip2, "SkinTagHandle.tip2");
+    if (tabs->gos.size() < 2 || !tabs->gos[1]) {
+        c.fail("SkinTagHandle.gos lacks the prize-draw page");
+        return;
+    }
+    engine::GameObject* view = tabs->gos[1].get();
+    auto* page = view->GetComponent<SkinSettingType1>();
+    if (!page) {
+        c.fail("SkinTagHandle.gos[1] has no SkinSettingType1");
+        return;
+    }
+    if (view->name() != "backgroundSkin1") c.fail("the prize-draw page is not named \"backgroundSkin1\"");
+    c.ref(page->itemList, "SkinSettingType1.itemList");
+    c.prefab(page->itemCell, "SkinSettingType1.itemCell");
+    c.ref(page->paybtn, "SkinSettingType1.paybtn");
+    c.ref(page->payadbtn, "SkinSettingType1.payadbtn");
+    if (page->infos.empty()) c.fail("SkinSettingType1.infos is empty");
+    for (const Type1SkinInfo& info : page->infos)
+        if (info.sprites.size() != 2 || !info.sprites[0] || !info.sprites[1])
+            c.fail("the prize skin " + std::to_string(info.id) + " lacks its two pictures");
+    CSV* table = Config::Instance()->skindata();
+    for (int row = 1; table && row <= table->length; ++row) {
+        if (table->getInt(row, "use") == 0 || table->getInt(row, "type") != 1) continue;
+        const int id = table->getInt(row, "skinid");
+        if (id < 0) continue;
+        bool found = false;
+        for (const Type1SkinInfo& info : page->infos) found = found || info.id == id;
+        if (!found)
+            c.fail("the prize skin " + std::to_string(id) + " has no pictures on the prize-draw page");
+    }
 }
 
 // The skin offers: the free-skin panel with a model per skin, its tip on
@@ -578,8 +631,8 @@ void checkSignIn(Checker& c) {
                 continue;
             }
             day[d] = true;
-            for (const char* part : {"count", "Text_has_get", "HasNotGet/Text_has_not_get", "mengban", "picHasGot",
-                                     "nice"})
+            for (const char* part :
+                 {"count", "Text_has_get", "HasNotGet/Text_has_not_get", "mengban", "picHasGot", "nice"})
                 if (!cell->transform()->Find(part))
                     c.fail("sign-in day " + std::to_string(d) + " lacks \"" + part + "\"");
         }
@@ -590,7 +643,8 @@ void checkSignIn(Checker& c) {
         if (!config->gameObject()->activeInHierarchy()) c.fail("Activity7dayConfig is hidden at load");
         if (config->text.empty()) c.fail("Activity7dayConfig.text is empty");
     }
-    if (auto* check = c.component<M_7dayShowCheck>("M_7dayShowCheck"); check && !check->gameObject()->activeInHierarchy())
+    if (auto* check = c.component<M_7dayShowCheck>("M_7dayShowCheck");
+        check && !check->gameObject()->activeInHierarchy())
         c.fail("M_7dayShowCheck is hidden at load");
 }
 
@@ -620,6 +674,7 @@ std::vector<std::string> CheckGameScene() {
     checkAdvertOffers(c);
     checkCashScreen(c);
     checkSkinOffers(c);
+    checkSkinDrawPage(c);
     checkHellStages(c);
     checkSignIn(c);
     checkRewardPopups(c);

@@ -3,6 +3,7 @@
 // part adds its objects and fills the references the others need.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 
@@ -11,6 +12,7 @@ class LevelManager;
 class UIManager;
 class colorManager;
 class MainCamera;
+class SkinTagHandle;
 
 namespace scene::detail {
 
@@ -57,11 +59,15 @@ void BuildSignIn(Built& b, engine::Transform* canvas);
 // skin-trial and skill info boxes, the background cells' holder.
 void BuildSkinOffers(Built& b, engine::Transform* canvas);
 void RegisterSkinOfferTemplates();
-// gift_shop.cpp: the gift shop panel ("ShopBox") in the secondary panels, its cell
-// and icon templates, and the menu button that opens it.
+// gift_shop.cpp: the gift shop panel ("ShopBox") and the resource shop in the
+// secondary panels, their cell and icon templates, the no-spirit notice and the
+// menu button that opens the shop.
 void BuildGiftShop(Built& b, engine::Transform* secondFuncBox);
 // skin_screen.cpp: the skin screen "skinUI" with its condition page, in the secondary container.
 void BuildSkinScreen(Built& b, engine::Transform* secondary);
+// skin_draw_page.cpp: the prize-draw page "backgroundSkin1" at pos in the skin screen's page, with its tab.
+void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, engine::Vector2 pos,
+                       engine::Vector2 size, const std::vector<engine::Color>& modelColors);
 // reward_popups.cpp: the level-reward dialog, the coin reward pop-up and the
 // level-reward icon with its tip among UIButton's menu buttons.
 void BuildRewardPopups(Built& b, engine::Transform* canvas);

@@ -244,14 +244,17 @@ void BuildReviveMenu(Built& b, engine::Transform* canvas) {
     if (clicks) Bind(revive, On(clicks, [](ClickMinBtn& k) { k.BtnContine(); }));
     ui->reviveCountText = price;
 
-    GameObject* advert =
-        ButtonNode("restartADBTN", t, {0, -130}, {440, 110}, palette::kBlue, "FREE_REVIVE", nullptr);
+    // The advert rule shows the holder; the button itself stays hidden where
+    // the level end (a hell stage) or its own start (offline) hid it.
+    GameObject* advertHolder = Node("restartADHolder", t, {0, -130}, {440, 110});
+    GameObject* advert = ButtonNode("restartADBTN", advertHolder->transform(), {0, 0}, {440, 110},
+                                    palette::kBlue, "FREE_REVIVE", nullptr);
     auto* seeAd = advert->AddComponent<seeAdGetRevive>();
     Bind(advert, On(seeAd, [](seeAdGetRevive& s) { s.onClick(); }));
     if (clicks) Bind(advert, On(clicks, [](ClickMinBtn& k) { k.BtnADSRestart(); }));
-    advert->SetActive(false);
+    advertHolder->SetActive(false);
     auto* gate = panel->AddComponent<ADButton>();
-    gate->obj = advert;
+    gate->obj = advertHolder;
     lm->restartADBTN = advert;
 
     GameObject* restart = ButtonNode("restartBTN", t, {0, -280}, {320, 90}, palette::kGrey, "RESTART",

@@ -17,6 +17,7 @@
 #include "progression/SkinTagHandle.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
+#include "services/ClickMinBtn.h"
 #include "ui/DelayShow.h"
 #include "ui/UIManager.h"
 
@@ -199,20 +200,25 @@ void registerTemplates(const std::vector<Color>& colors) {
 
 void BuildSkinScreen(Built& b, engine::Transform* secondary) {
     UIManager* ui = b.ui;
-    registerTemplates(modelColors(b));
+    const std::vector<Color> colors = modelColors(b);
+    registerTemplates(colors);
 
     GameObject* screen = FullScreen("skinUI", secondary);
     Panel(screen, palette::kDim, 0);
     GameObject* page = PanelNode("skinPage", screen->transform(), {0, 10}, {680, 1160}, palette::kPanel, 40);
     Transform* t = page->transform();
 
-    // The tab bar: one tab, the condition page.
+    // The tab bar: the condition page's tab; the prize-draw page adds the second.
     GameObject* tabs = Node("skinTag", t, {0, 500}, {620, 90});
     auto* handle = tabs->AddComponent<SkinTagHandle>();
-    GameObject* tab = PanelNode("tab1", tabs->transform(), {0, 0}, {360, 84}, palette::kAccent, 42);
-    KeyLabel("Text", tab->transform(), {0, 0}, {340, 76}, 44, "SKINS", palette::kTextDark);
-    GameObject* tabCover = PanelNode("bg1", tab->transform(), {0, 0}, {360, 84}, {0, 0, 0, 0.35f}, 42);
-    GameObject* tabBadge = PanelNode("tip1", tab->transform(), {168, 32}, {34, 34}, palette::kRed, 17);
+    GameObject* tab = PanelNode("tab1", tabs->transform(), {-155, 0}, {300, 84}, palette::kAccent, 42);
+    KeyLabel("Text", tab->transform(), {0, 0}, {280, 76}, 40, "SKINS", palette::kTextDark);
+    GameObject* tabCover = PanelNode("bg1", tab->transform(), {0, 0}, {300, 84}, {0, 0, 0, 0.35f}, 42);
+    GameObject* tabBadge = PanelNode("tip1", tab->transform(), {138, 32}, {34, 34}, palette::kRed, 17);
+    tab->AddComponent<engine::Button>()->onClick().AddPersistentListener(
+        On(handle, [](SkinTagHandle& h) { h.OpenTag(0); }));
+    if (auto* clicks = b.canvas ? b.canvas->GetComponent<ClickMinBtn>() : nullptr)
+        Bind(tab, On(clicks, [](ClickMinBtn& k) { k.UISkin_Old(); }));
 
     // The condition page: a vertical scroll view whose content is the grid.
     GameObject* view = Node("backgroundSkin", t, {0, -20}, {640, 940});
@@ -245,6 +251,7 @@ void BuildSkinScreen(Built& b, engine::Transform* secondary) {
     handle->tip1 = tabBadge;
     handle->type0_skin_setting = setting;
     handle->gos = {view};
+    BuildSkinDrawPage(b, t, handle, {0, -20}, {640, 940}, colors);
 
     ButtonNode("close", t, {0, -530}, {300, 90}, palette::kGrey, "CLOSE",
                On(ui, [](UIManager& u) { u.CloseSkinBox(); }), 36);

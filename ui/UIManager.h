@@ -261,6 +261,10 @@ public:
     // The shop on the list of a resource type, and back.
     void OpenResourceBox(int type);
     void CloseRsourceBox();
+    // The no-spirit notice; closing it opens the shop's spirit list.
+    engine::Ref<engine::GameObject> UINoSpirit;
+    void showNoSpiritUI();
+    void hideNoSpiritUI();
 
     // ---- level rewards and reward pop-ups (UIManager_level_reward.cpp) ----
     // The menu's level-reward icon (with a DelayHide and a ShakFocus), its

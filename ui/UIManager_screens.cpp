@@ -20,6 +20,7 @@
 #include "services/ApplicationManager.h"
 #include "services/UIInfoData.h"
 #include "ui/DelayHide.h"
+#include "ui/TiliUpdate.h"
 #include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
@@ -94,6 +95,7 @@ void UIManager::Start() {
 
     if (UISpirit && UIRevive) {
         UIRevive->transform()->setLocalPosition(UISpirit->transform()->localPosition());
+        if (auto* feed = UISpirit->GetComponent<TiliUpdate>()) feed->setEnabled(false);
         UISpirit->SetActive(false);
     }
 

@@ -14,3 +14,12 @@ void UIManager::CloseRsourceBox() {
     if (LevelManager::stat == userstat::WAITTING && mainScence) mainScence->SetActive(true);
     CloseSecondBox();
 }
+
+void UIManager::showNoSpiritUI() {
+    if (UINoSpirit) UINoSpirit->SetActive(true);
+}
+
+void UIManager::hideNoSpiritUI() {
+    if (UINoSpirit) UINoSpirit->SetActive(false);
+    if (shopShowControll) shopShowControll->ShowShop(1);
+}

@@ -285,6 +285,17 @@ TEST_F(AdvertOffersTest, TappingTheAdvertReviveRevivesTheDeadPlayerForFree) {
     EXPECT_FALSE(LevelManager::Instance()->restartMenu->activeSelf());
 }
 
+TEST_F(AdvertOffersTest, AHellStageOffersNoAdvertRevive) {
+    loopReady();
+    scriptReady("GameScene", "LifeUp");
+    loadPlaying();
+    BaseManager::GameMode = 3;
+    LevelManager::Instance()->Fail();
+    // The advert rule keeps looking; the button stays away all the same.
+    seconds(3.2);
+    EXPECT_FALSE(reviveAdvert()->activeInHierarchy());
+}
+
 TEST_F(AdvertOffersTest, ARevivingVideoClosedEarlyLeavesThePlayerDead) {
     scriptReady("GameScene", "LifeUp");
     engine::Plexora::simulation().rewardedOutcome = engine::Plexora::RewardedOutcome::ClosedEarly;

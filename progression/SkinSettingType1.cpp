@@ -1,0 +1,243 @@
+// The prize-draw page: its cells, the coin draw and the grant of a drawn skin.
+#include "progression/SkinSettingType1.h"
+
+#include <string>
+#include <vector>
+
+#include "data/CSV.h"
+#include "data/Config.h"
+#include "data/LanguageManager.h"
+#include "engine/core/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/Debug.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/CSCell.h"
+#include "gameplay/LevelManager.h"
+#include "services/UIInfoData.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr const char* kDrawEvent = "Event_SkinSgin_choujiang";
+constexpr float kIconSize = 165;
+constexpr int kOffline = 255;
+
+void show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void setText(engine::GameObject* go, const std::string& text) {
+    if (auto* t = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr) t->setText(text);
+}
+
+std::string localised(const std::string& key) {
+    LanguageManager* lm = LanguageManager::Singleton();
+    return lm ? lm->GetString(key) : key;
+}
+
+std::string localised(const std::string& key, int xxx) {
+    LanguageManager* lm = LanguageManager::Singleton();
+    return lm ? lm->GetString(key, std::to_string(xxx)) : key;
+}
+
+engine::Image* iconOf(const CSCell* cell) {
+    return cell && cell->icon ? cell->icon->GetComponent<engine::Image>() : nullptr;
+}
+
+void report(const std::string& event) {
+    if (UIInfoData* info = UIInfoData::Instance()) info->GetUIInfoData(event);
+}
+
+void playDiamond() {
+    if (LevelManager* lm = LevelManager::Instance(); lm && lm->diamond) lm->diamond->Play();
+}
+
+}  // namespace
+
+void SkinSettingType1::Start() {
+    GetList();
+}
+
+std::vector<int> SkinSettingType1::GetList() {
+    std::vector<int> pool;
+    for (const Type1SkinInfo& info : infos)
+        if (!BaseManager::hasGotSkin(info.id)) pool.push_back(info.id);
+    if (pool.empty()) {
+        show(paybtn.get(), false);
+        show(payadbtn.get(), false);
+    }
+    return pool;
+}
+
+void SkinSettingType1::Refresh() {
+    ClearAllItem();
+    Load();
+}
+
+void SkinSettingType1::ClearAllItem() {
+    if (engine::GameObject* list = itemList.get())
+        for (engine::Transform* child : list->transform()->children()) engine::Destroy(child->gameObject());
+}
+
+void SkinSettingType1::Load() {
+    engine::GameObject* list = itemList.get();
+    CSV* table = Config::Instance()->skindata();
+    if (!list || !table) return;
+    UIManager* ui = UIManager::Instance();
+    for (int row = 1; row <= table->length; ++row) {
+        if (table->getString(row, 0).empty()) continue;
+        const int skinid = table->getInt(row, "skinid");
+        const int use = table->getInt(row, "use");
+        const int open = table->getInt(row, "open");
+        const int type = table->getInt(row, "type");
+        const std::string name = table->getString(row, "name");
+        const std::string desc = table->getString(row, "desc");
+        if (use == 0 || type != 1) continue;
+
+        engine::GameObject* go = engine::Instantiate(itemCell, list->transform());
+        CSCell* cell = go ? go->GetComponent<CSCell>() : nullptr;
+        if (!cell) {
+            Debug::LogWarning("[SkinSettingType1] the cell template \"" + itemCell + "\" makes no skin cell");
+            if (go) engine::Destroy(go);
+            return;
+        }
+        show(cell->selected.get(), false);
+        show(cell->coin.get(), false);
+        cell->id = skinid;
+        cell->need = 0;
+        cell->now = 0;
+        cell->open = open > 0;
+
+        if (auto* button = go->GetComponent<engine::Button>()) {
+            button->onClick().RemoveAllListeners();
+            engine::Ref<SkinSettingType1> page(this);
+            button->onClick().AddListener([page, skinid] {
+                // Only an owned prize skin can be worn from here.
+                if (!BaseManager::hasGotSkin(skinid)) return;
+                BaseManager::UISetSkin(skinid);
+                playDiamond();
+                if (SkinSettingType1* p = page.get()) p->RefreshData();
+            });
+        }
+
+        const bool owned = BaseManager::hasGotSkin(skinid);
+        engine::Image* icon = iconOf(cell);
+        if (skinid >= 0 && cell->open) {
+            const Type1SkinInfo* info = getInfoByID(skinid);
+            if (icon) {
+                if (info && info->sprites.size() > (owned ? 1u : 0u))
+                    icon->setSprite(info->sprites[owned ? 1 : 0]);
+                icon->setEnabled(true);
+                if (auto* rect = engine::RectTransform::Of(cell->icon->transform()))
+                    rect->setSizeDelta({kIconSize, kIconSize});
+            }
+        } else {
+            if (icon && ui && !ui->icons.empty()) icon->setSprite(ui->icons[0]);
+            if (skinid == -1) {
+                // A placeholder: the locked icon and the template's own texts.
+                if (icon) icon->setEnabled(true);
+                for (auto& part : cell->notGetList) show(part.get(), false);
+                continue;
+            }
+        }
+
+        cell->active = owned;
+        setText(cell->iname.get(), localised(name));
+        setText(cell->desc.get(), localised(desc));
+        for (auto& part : cell->notGetList) show(part.get(), false);
+        if (!cell->open) {
+            setText(cell->iname.get(), localised("NOTOPEN"));
+            setText(cell->desc.get(), "");
+        } else if (skinid == BaseManager::currentSkin) {
+            show(cell->selected.get(), true);
+        }
+    }
+}
+
+void SkinSettingType1::RefreshData() {
+    engine::GameObject* list = itemList.get();
+    if (!list) return;
+    for (engine::Transform* child : list->transform()->children()) {
+        CSCell* cell = child->gameObject()->GetComponent<CSCell>();
+        if (!cell) continue;
+        const bool owned = BaseManager::hasGotSkin(cell->id);
+        // Placeholders and skins not released keep the locked icon they were given.
+        if (cell->id >= 0 && cell->open) {
+            const Type1SkinInfo* info = getInfoByID(cell->id);
+            if (engine::Image* icon = iconOf(cell)) {
+                if (info && info->sprites.size() > (owned ? 1u : 0u))
+                    icon->setSprite(info->sprites[owned ? 1 : 0]);
+                icon->setEnabled(true);
+            }
+        }
+        cell->active = owned;
+        show(cell->selected.get(), cell->id == BaseManager::currentSkin);
+    }
+}
+
+const Type1SkinInfo* SkinSettingType1::getInfoByID(int nID) const {
+    for (const Type1SkinInfo& info : infos)
+        if (info.id == nID) return &info;
+    return infos.empty() ? nullptr : &infos.front();
+}
+
+void SkinSettingType1::ChouJiang(bool useAD) {
+    if (GetList().empty()) return;
+    if (!useAD) {
+        if (BaseManager::currentCoin >= price) {
+            LevelManager::setPrefs("coin", BaseManager::currentCoin - price);
+            PrizeDrawSkin();
+            report(kDrawEvent);
+        } else {
+            refusal(localised("LESSCOINS", price));
+        }
+        return;
+    }
+    if (LevelManager::getNetState() == kOffline) {
+        refusal(localised("NONETWORK"));
+        return;
+    }
+    const int half = price / 2;
+    if (BaseManager::currentCoin >= half)
+        report(kDrawEvent);
+    else
+        refusal(localised("LESSCOINS", half));
+}
+
+void SkinSettingType1::PrizeDrawSkin() {
+    const std::vector<int> pool = GetList();
+    if (pool.empty()) return;
+    getSkin(pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]);
+}
+
+void SkinSettingType1::getSkin(int id) {
+    engine::log::info("skin=" + std::to_string(id));
+    BaseManager::SetSkinData(id, true);
+    // Worn before the cells are brought up to date, so the worn mark moves
+    // to the new skin at once.
+    BaseManager::UISetSkin(id);
+    RefreshData();
+}
+
+int SkinSettingType1::GetHasCount() const {
+    int count = 0;
+    for (const Type1SkinInfo& info : infos) count += BaseManager::hasGotSkin(info.id);
+    return count;
+}
+
+void SkinSettingType1::PrizeDrawSkinWithAD() {
+    if (GetList().empty()) return;
+    const int half = price / 2;
+    if (BaseManager::currentCoin < half) return;
+    LevelManager::setPrefs("coin", BaseManager::currentCoin - half);
+    PrizeDrawSkin();
+}
+
+void SkinSettingType1::refusal(const std::string& text) {
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowTip(text, engine::Color(1, 0, 0, 1), 50, 1.6f, 999, engine::Vector3(0, 1, 0), false,
+                    engine::vec3::zero, 1.11f);
+}

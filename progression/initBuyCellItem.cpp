@@ -1,0 +1,63 @@
+#include "progression/initBuyCellItem.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/LevelManager.h"
+#include "ui/TiliAddChild.h"
+
+namespace {
+
+engine::GameObject* child(engine::Component& c, const char* name) {
+    engine::Transform* t = c.transform()->Find(name);
+    return t ? t->gameObject() : nullptr;
+}
+
+void playReward() {
+    if (LevelManager* lm = LevelManager::Instance(); lm && lm->diamond) lm->diamond->Play();
+}
+
+}  // namespace
+
+void initBuyCellItem::setValue(BuyType bT, int TiliCount, const std::string& buyText,
+                               std::shared_ptr<engine::Sprite> sprite) {
+    _Count = TiliCount;
+    engine::GameObject* caption = child(*this, "text");
+    if (caption)
+        if (auto* text = caption->GetComponentInChildren<engine::Text>(true)) text->setText(buyText);
+    if (engine::GameObject* count = child(*this, "count"))
+        if (auto* text = count->GetComponent<engine::Text>()) text->setText("X" + std::to_string(TiliCount));
+    if (engine::GameObject* icon = child(*this, "icon"))
+        if (auto* image = icon->GetComponent<engine::Image>()) image->setSprite(std::move(sprite));
+    _bt = bT;
+    if (caption)
+        if (auto* button = caption->GetComponent<engine::Button>())
+            button->onClick().AddListener([self = engine::Ref<initBuyCellItem>(this)] {
+                if (initBuyCellItem* cell = self.get()) cell->buy();
+            });
+}
+
+void initBuyCellItem::buy() {
+    switch (_bt) {
+        case BuyType::Tili:
+            BaseManager::AddUserSprite(_Count, false);
+            break;
+        case BuyType::Coin:
+            LevelManager::setPrefs("coin", BaseManager::currentCoin + _Count);
+            break;
+        case BuyType::Revive:
+            BaseManager::AddRiviveMoney(_Count);
+            break;
+        default:
+            playReward();
+            return;
+    }
+    closeShop();
+    playReward();
+}
+
+void initBuyCellItem::closeShop() {
+    if (!shop) return;
+    if (auto* panel = shop->GetComponent<TiliAddChild>()) panel->Close();
+}

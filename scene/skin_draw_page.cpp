@@ -1,0 +1,277 @@
+// The skin screen's second tab: the prize-draw page "backgroundSkin1" with a
+// grid of the prize skins, their owned and not-owned pictures, and the coin
+// and advert draw buttons.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "gameplay/CSCell.h"
+#include "progression/SkinChooseOnClick.h"
+#include "progression/SkinSettingType1.h"
+#include "progression/SkinTagHandle.h"
+#include "scene/FitGridHeight.h"
+#include "scene/OnEnableCall.h"
+#include "scene/scene_parts.h"
+#include "scene/ui_kit.h"
+#include "services/ClickMinBtn.h"
+
+namespace scene::detail {
+
+using namespace scene::ui;
+
+namespace {
+
+constexpr const char* kDrawCell = "SkinDrawCell";
+// The prize skins of the shipped table.
+constexpr int kFirstPrizeSkin = 30;
+constexpr int kPrizeSkinCount = 12;
+constexpr Vector2 kCellSize{200, 232};
+constexpr int kPictureSize = 165;
+constexpr float kIconY = 28;
+const Color kCellColor{0.96f, 0.96f, 0.99f, 1};
+const Color kLockedIcon{0.7f, 0.72f, 0.78f, 1};
+const Color kNight{0.16f, 0.18f, 0.27f, 1};
+const Color kLock{0.86f, 0.88f, 0.93f, 1};
+
+Color mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+float coverage(float signedDistance) {
+    return std::clamp(0.5f - signedDistance, 0.f, 1.f);
+}
+
+float circleDistance(float x, float y, float cx, float cy, float r) {
+    return std::hypot(x - cx, y - cy) - r;
+}
+
+float boxDistance(float x, float y, float cx, float cy, float halfW, float halfH, float r) {
+    const float qx = std::fabs(x - cx) - halfW + r, qy = std::fabs(y - cy) - halfH + r;
+    return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+}
+
+// A padlock centred on the picture: its body, the shackle's arch and legs,
+// and the keyhole cut out of the body.
+float lockDistance(float x, float y, float c) {
+    const float bodyY = c - 16;
+    float body = boxDistance(x, y, c, bodyY, 29, 22, 7);
+    body = std::max(
+        body, -std::min(circleDistance(x, y, c, bodyY + 4, 6), boxDistance(x, y, c, bodyY - 5, 2.5f, 8, 1)));
+    const float archY = c + 10;
+    float arch = std::max(std::fabs(std::hypot(x - c, y - archY) - 18) - 4.5f, archY - y);
+    arch = std::min(arch, boxDistance(x, y, c - 18, archY - 2, 4.5f, 4, 0));
+    arch = std::min(arch, boxDistance(x, y, c + 18, archY - 2, 4.5f, 4, 0));
+    return std::min(body, arch);
+}
+
+// A prize skin's ball: shaded in the skin's colour once owned; before that a
+// dark silhouette with a padlock, only tinted by the colour to come.
+std::shared_ptr<engine::Sprite> makePicture(const Color& color, bool owned) {
+    const int size = kPictureSize;
+    auto tex = std::make_shared<engine::Texture2D>(size, size, owned ? "prizeOwned" : "prizeLocked");
+    std::vector<engine::Color32> px(static_cast<size_t>(size) * static_cast<size_t>(size));
+    const float c = static_cast<float>(size) / 2, radius = c - 2;
+    const engine::Vector3 light = engine::Normalized(engine::Vector3(-0.45f, 0.55f, 0.7f));
+    const Color base = owned ? color : mix(color, kNight, 0.78f);
+    for (int row = 0; row < size; ++row)
+        for (int col = 0; col < size; ++col) {
+            const float x = static_cast<float>(col) + 0.5f, y = static_cast<float>(row) + 0.5f;
+            const float alpha = coverage(circleDistance(x, y, c, c, radius));
+            const float nx = (x - c) / radius, ny = (y - c) / radius;
+            const float nz = std::sqrt(std::max(0.f, 1 - nx * nx - ny * ny));
+            const float lambert = std::max(0.f, nx * light.x + ny * light.y + nz * light.z);
+            Color shade = base * (owned ? 0.5f + 0.55f * lambert : 0.75f + 0.35f * lambert);
+            if (owned) shade = mix(shade, {1, 1, 1, 1}, 0.75f * std::pow(lambert, 24.f));
+            // A darker rim keeps the ball round on the light cell.
+            shade = mix(shade, base * 0.55f, coverage(radius - 4 - std::hypot(x - c, y - c)) * 0.8f);
+            if (!owned) shade = mix(shade, kLock, coverage(lockDistance(x, y, c)));
+            shade.a = alpha;
+            px[static_cast<size_t>(row) * static_cast<size_t>(size) + static_cast<size_t>(col)] =
+                engine::ToColor32(shade);
+        }
+    tex->SetPixels32(std::move(px));
+    tex->Apply();
+    auto sprite = engine::Sprite::Create(tex);
+    sprite->setName(tex->name());
+    return sprite;
+}
+
+// The pictures are the same on every load: made once per colour.
+std::shared_ptr<engine::Sprite> picture(const Color& color, bool owned) {
+    static std::map<std::tuple<uint8_t, uint8_t, uint8_t, bool>, std::shared_ptr<engine::Sprite>> cache;
+    const engine::Color32 key = engine::ToColor32(color);
+    auto& slot = cache[{key.r, key.g, key.b, owned}];
+    if (!slot) slot = makePicture(color, owned);
+    return slot;
+}
+
+engine::Text* cellLabel(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,
+                        const Color& color) {
+    engine::Text* text = Label(name, parent, pos, size, fontSize, {}, color);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+engine::Image* quietImage(GameObject* go, const std::shared_ptr<engine::Sprite>& sprite, const Color& color) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->setSprite(sprite);
+    image->setColor(color);
+    image->setRaycastTarget(false);
+    return image;
+}
+
+GameObject* drawCell() {
+    GameObject* cell = Node(kDrawCell, nullptr, {0, 0}, kCellSize);
+    // Laid out by the grid from its top edge.
+    engine::RectTransform::Of(cell->transform())->setPivot({0.5f, 1});
+    Panel(cell, kCellColor, 26);
+    auto* fields = cell->AddComponent<CSCell>();
+    fields->skintype = 1;
+    auto* relay = cell->AddComponent<SkinChooseOnClick>();
+    cell->AddComponent<engine::Button>()->onClick().AddPersistentListener(
+        On(relay, [ref = engine::Ref<GameObject>(cell)](SkinChooseOnClick& r) { r.OnClickSkin(ref.get()); }));
+    Transform* t = cell->transform();
+
+    const float side = static_cast<float>(kPictureSize);
+    GameObject* icon = Node("icon", t, {0, kIconY}, {side, side});
+    quietImage(icon, CircleSprite(kPictureSize), {1, 1, 1, 1});
+    engine::Text* name = cellLabel("iname", t, {0, -72}, {192, 30}, 24, palette::kTextDark);
+    engine::Text* desc = cellLabel("desc", t, {0, -100}, {192, 34}, 15, palette::kGrey);
+
+    // The worn mark: a green disc with a tick.
+    GameObject* selected = Node("selected", t, {72, 92}, {44, 44});
+    quietImage(selected, CircleSprite(44), palette::kGreen);
+    GameObject* shortStroke = Node("a", selected->transform(), {-7, -3}, {7, 17});
+    quietImage(shortStroke, RoundedSprite(7, 17, 3), palette::kText);
+    shortStroke->transform()->setLocalRotation(engine::Euler(0, 0, 45));
+    GameObject* longStroke = Node("b", selected->transform(), {5, 2}, {7, 27});
+    quietImage(longStroke, RoundedSprite(7, 27, 3), palette::kText);
+    longStroke->transform()->setLocalRotation(engine::Euler(0, 0, -40));
+    selected->SetActive(false);
+
+    fields->icon = icon;
+    fields->iname = name->gameObject();
+    fields->desc = desc->gameObject();
+    fields->selected = selected;
+    return cell;
+}
+
+// A coin and a price, side by side, centred at pos.
+void priceTag(Transform* parent, Vector2 pos, int price, const Color& textColor, const Color& coinColor) {
+    GameObject* tag = Node("price", parent, pos, {200, 40});
+    quietImage(Node("coinIcon", tag->transform(), {-44, 0}, {30, 30}), CircleSprite(30), coinColor);
+    GameObject* rim = Node("rim", tag->transform(), {-44, 0}, {30, 30});
+    quietImage(rim, RingSprite(30, 3), {0.85f, 0.55f, 0.05f, 1});
+    cellLabel("Text", tag->transform(), {18, 0}, {100, 40}, 30, textColor)->setText(std::to_string(price));
+}
+
+}  // namespace
+
+void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, engine::Vector2 pos,
+                       engine::Vector2 size, const std::vector<engine::Color>& modelColors) {
+    engine::World::Get().RegisterPrefab(kDrawCell, [] { return drawCell(); });
+    auto* clicks = b.canvas ? b.canvas->GetComponent<ClickMinBtn>() : nullptr;
+
+    GameObject* view = Node("backgroundSkin1", page, pos, size);
+    Panel(view, {1, 1, 1, 0.06f}, 30);
+    auto* setting = view->AddComponent<SkinSettingType1>();
+
+    // The grid of prize skins scrolls inside the upper part of the page.
+    const float listHeight = size.y - 200;
+    GameObject* list =
+        Node("prizeList", view->transform(), {0, (size.y - listHeight) / 2}, {size.x, listHeight});
+    Panel(list, {1, 1, 1, 0.02f}, 30);
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->setHorizontal(false);
+    GameObject* content = Node("layout", list->transform(), {0, 0}, {0, listHeight});
+    auto* rect = engine::RectTransform::Of(content->transform());
+    rect->setAnchorMin({0, 1});
+    rect->setAnchorMax({1, 1});
+    rect->setPivot({0.5f, 1});
+    rect->setSizeDelta({0, listHeight});
+    rect->setAnchoredPosition({0, 0});
+    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+    grid->setCellSize(kCellSize);
+    grid->setSpacing({12, 12});
+    grid->setPadding({8, 8, 8, 8});
+    grid->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->setConstraintCount(3);
+    grid->setChildAlignment(engine::TextAnchor::UpperCenter);
+    content->AddComponent<scene::FitGridHeight>();
+    scroll->setContent(rect);
+
+    const float bottom = -size.y / 2;
+    KeyLabel("hint", view->transform(), {0, bottom + 165}, {size.x - 40, 40}, 24, "PRIZE_DRAW_HINT");
+
+    // The coin draw, and the advert draw for half the price.
+    const Vector2 buttonSize{290, 104};
+    const float buttonY = bottom + 78;
+    GameObject* pay =
+        ButtonNode("paybtn", view->transform(), {-size.x / 4 + 5, buttonY}, buttonSize, palette::kAccent,
+                   "DRAW", On(setting, [](SkinSettingType1& s) { s.ChouJiang(false); }), 34);
+    if (clicks) Bind(pay, On(clicks, [](ClickMinBtn& k) { k.Skin_Choujiang(); }));
+    if (auto* label = pay->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()) {
+        label->setColor(palette::kTextDark);
+        engine::RectTransform::Of(label->transform())->setAnchoredPosition({0, 22});
+        engine::RectTransform::Of(label->transform())->setSizeDelta({270, 44});
+    }
+    // A deeper gold keeps the coin apart from the yellow button.
+    priceTag(pay->transform(), {0, -22}, setting->price, palette::kTextDark, {0.96f, 0.6f, 0.1f, 1});
+
+    GameObject* payAd =
+        ButtonNode("payadbtn", view->transform(), {size.x / 4 - 5, buttonY}, buttonSize, palette::kBlue,
+                   "DRAW", On(setting, [](SkinSettingType1& s) { s.ChouJiang(true); }), 34);
+    if (clicks) Bind(payAd, On(clicks, [](ClickMinBtn& k) { k.Skin_ChoujiangADS(); }));
+    if (auto* label = payAd->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()) {
+        engine::RectTransform::Of(label->transform())->setAnchoredPosition({0, 22});
+        engine::RectTransform::Of(label->transform())->setSizeDelta({270, 44});
+    }
+    GameObject* adBadge = Node("ad", payAd->transform(), {-92, -22}, {56, 32});
+    Panel(adBadge, palette::kText, 10)->setRaycastTarget(false);
+    cellLabel("label", adBadge->transform(), {0, 0}, {56, 32}, 22, palette::kBlue)->setText("AD");
+    priceTag(payAd->transform(), {18, -22}, setting->price / 2, palette::kText, palette::kAccent);
+
+    setting->itemList = content;
+    setting->itemCell = kDrawCell;
+    setting->paybtn = pay;
+    setting->payadbtn = payAd;
+    for (int id = kFirstPrizeSkin; id < kFirstPrizeSkin + kPrizeSkinCount; ++id) {
+        const Color color =
+            id < static_cast<int>(modelColors.size()) ? modelColors[static_cast<size_t>(id)] : kLockedIcon;
+        setting->infos.push_back({id, {picture(color, false), picture(color, true)}});
+    }
+    // The cells are made anew each time the page shows.
+    view->AddComponent<scene::OnEnableCall>()->calls.push_back(
+        On(setting, [](SkinSettingType1& s) { s.Refresh(); }));
+
+    // Its tab beside the condition page's: it shows this page alone and
+    // dims the other tab.
+    GameObject* tab = PanelNode("tab2", tabs->transform(), {155, 0}, {300, 84},
+                                mix(palette::kAccent, {0, 0, 0, 1}, 0.35f), 42);
+    GameObject* lit = PanelNode("bg2", tab->transform(), {0, 0}, {300, 84}, palette::kAccent, 42);
+    KeyLabel("Text", tab->transform(), {0, 0}, {280, 76}, 40, "PRIZE_DRAW", palette::kTextDark);
+    GameObject* badge = PanelNode("tip2", tab->transform(), {138, 32}, {34, 34}, palette::kRed, 17);
+    auto* button = tab->AddComponent<engine::Button>();
+    button->onClick().AddPersistentListener(On(tabs, [](SkinTagHandle& h) {
+        h.CloseAllSkinUI();
+        if (h.gos.size() > 1 && h.gos[1]) h.gos[1]->SetActive(true);
+        if (h.bg1) h.bg1->SetActive(true);
+        if (h.bg2) h.bg2->SetActive(true);
+    }));
+    if (clicks) Bind(tab, On(clicks, [](ClickMinBtn& k) { k.UISkin_Sign(); }));
+
+    tabs->bg2 = lit;
+    tabs->tip2 = badge;
+    tabs->gos.push_back(view);
+    lit->SetActive(false);
+    badge->SetActive(false);
+    view->SetActive(false);
+}
+
+}  // namespace scene::detail
