@@ -38,7 +38,6 @@ void buildSecondary(Built& b, engine::Transform* canvas) {
     GameObject* tagCoin = Node("skinTag2Coin", tag->transform(), {0, 0}, {200, 64});
     Label("Text", tagCoin->transform(), {20, 0}, {150, 56}, 34, "0");
     ui->skinTag2Coin = tagCoin;
-    ui->UIButton = hidden(Node("UIButton", canvas, {0, 0}, {100, 100}));
     // Above the menu's hint buttons, below the reward pop-ups.
     BuildSkinOffers(b, canvas);
     BuildRewardPopups(b, canvas);

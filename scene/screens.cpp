@@ -79,7 +79,7 @@ void BuildMainScreen(Built& b, engine::Transform* canvas) {
     engine::Text* coinText = Label("count", coins->transform(), {24, 0}, {130, 56}, 36, "0");
     coinText->gameObject()->AddComponent<UpdateCointCounjt>();
 
-    engine::Text* tap = KeyLabel("UITap2Start", t, {0, 330}, {640, 80}, 46, "TAP_TO_START", palette::kText,
+    engine::Text* tap = KeyLabel("UITap2Start", t, {0, 410}, {640, 80}, 46, "TAP_TO_START", palette::kText,
                                  engine::TextAnchor::MiddleCenter, kBottom);
     auto* pulse = tap->gameObject()->AddComponent<UIScaleTween>();
     pulse->from = engine::Vector3(1.08f);
@@ -87,15 +87,15 @@ void BuildMainScreen(Built& b, engine::Transform* canvas) {
     pulse->circleTime = 0.6f;
     ui->UITap2Start = tap;
 
-    ui->soundButton = ButtonNode("settingButton", t, {-200, 150}, {180, 110}, palette::kBlue, "SETTINGS",
+    ui->soundButton = ButtonNode("settingButton", t, {-200, 210}, {180, 110}, palette::kBlue, "SETTINGS",
                                  On(ui, [](UIManager& u) { u.OpenNewSettingBox(); }), 30, false, kBottom);
-    ui->shopButton = ButtonNode("hellButton", t, {0, 150}, {180, 110}, palette::kRed, "HELL_MODE",
+    ui->shopButton = ButtonNode("hellButton", t, {0, 210}, {180, 110}, palette::kRed, "HELL_MODE",
                                 On(ui, [](UIManager& u) { u.showHellModeBox(); }), 30, false, kBottom);
-    ui->storeButton = ButtonNode("rankButton", t, {200, 150}, {180, 110}, palette::kGreen, "RANKING",
+    ui->storeButton = ButtonNode("rankButton", t, {200, 210}, {180, 110}, palette::kGreen, "RANKING",
                                  On(ui, [](UIManager& u) { u.ShowGC(); }), 30, false, kBottom);
 
     // The skin screen, with the badges that light when a skin can be claimed.
-    GameObject* skins = ButtonNode("skinButton", t, {-200, 262}, {180, 84}, palette::kAccent, "SKINS",
+    GameObject* skins = ButtonNode("skinButton", t, {-200, 322}, {180, 84}, palette::kAccent, "SKINS",
                                    On(ui, [](UIManager& u) { u.OpenSkinBox(); }), 30, false, kBottom);
     if (auto* label = textOf(skins)) label->setColor(palette::kTextDark);
     ui->UISkinTip = PanelNode("UISkinTip", skins->transform(), {82, 34}, {30, 30}, palette::kRed, 15);
@@ -122,6 +122,12 @@ void BuildMainScreen(Built& b, engine::Transform* canvas) {
 
     ui->mainScence = menu;
     ui->UITap2Start = tap;
+
+    // The menu's hint buttons: drawn with the menu, under every box and
+    // panel that opens over it.
+    GameObject* hints = Node("UIButton", canvas, {0, 0}, {100, 100});
+    hints->SetActive(false);
+    ui->UIButton = hints;
 }
 
 void BuildSettings(Built& b, engine::Transform* canvas) {

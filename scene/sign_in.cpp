@@ -128,7 +128,7 @@ void BuildSignIn(Built& b, engine::Transform* canvas) {
     root->SetActive(false);
 
     if (UIManager* ui = b.ui; ui && ui->mainScence)
-        ButtonNode("signInButton", ui->mainScence->transform(), {200, 262}, {180, 84}, palette::kBlue,
+        ButtonNode("signInButton", ui->mainScence->transform(), {200, 322}, {180, 84}, palette::kBlue,
                    "SIGN_IN",
                    [ref = engine::Ref<GameObject>(root)] {
                        if (ref) ref->SetActive(true);

@@ -205,11 +205,11 @@ void BuildSkinScreen(Built& b, engine::Transform* secondary) {
 
     GameObject* screen = FullScreen("skinUI", secondary);
     Panel(screen, palette::kDim, 0);
-    GameObject* page = PanelNode("skinPage", screen->transform(), {0, 10}, {680, 1160}, palette::kPanel, 40);
+    GameObject* page = PanelNode("skinPage", screen->transform(), {0, 50}, {680, 1080}, palette::kPanel, 40);
     Transform* t = page->transform();
 
     // The tab bar: the condition page's tab; the prize-draw page adds the second.
-    GameObject* tabs = Node("skinTag", t, {0, 500}, {620, 90});
+    GameObject* tabs = Node("skinTag", t, {0, 460}, {620, 90});
     auto* handle = tabs->AddComponent<SkinTagHandle>();
     GameObject* tab = PanelNode("tab1", tabs->transform(), {-155, 0}, {300, 84}, palette::kAccent, 42);
     KeyLabel("Text", tab->transform(), {0, 0}, {280, 76}, 40, "SKINS", palette::kTextDark);
@@ -221,7 +221,7 @@ void BuildSkinScreen(Built& b, engine::Transform* secondary) {
         Bind(tab, On(clicks, [](ClickMinBtn& k) { k.UISkin_Old(); }));
 
     // The condition page: a vertical scroll view whose content is the grid.
-    GameObject* view = Node("backgroundSkin", t, {0, -20}, {640, 940});
+    GameObject* view = Node("backgroundSkin", t, {0, -20}, {640, 840});
     Panel(view, {1, 1, 1, 0.06f}, 30);
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->setHorizontal(false);
@@ -251,9 +251,9 @@ void BuildSkinScreen(Built& b, engine::Transform* secondary) {
     handle->tip1 = tabBadge;
     handle->type0_skin_setting = setting;
     handle->gos = {view};
-    BuildSkinDrawPage(b, t, handle, {0, -20}, {640, 940}, colors);
+    BuildSkinDrawPage(b, t, handle, {0, -20}, {640, 840}, colors);
 
-    ButtonNode("close", t, {0, -530}, {300, 90}, palette::kGrey, "CLOSE",
+    ButtonNode("close", t, {0, -490}, {300, 90}, palette::kGrey, "CLOSE",
                On(ui, [](UIManager& u) { u.CloseSkinBox(); }), 36);
 
     // The page pops in as the screen opens.

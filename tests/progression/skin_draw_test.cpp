@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "progression/SkinSettingType1.h"
 #include "progression/SkinTagHandle.h"
+#include "scene/scene_check.h"
 #include "tests/progression/skins_fixture.h"
 #include "ui/CenterTip.h"
 
@@ -333,6 +334,22 @@ TEST_F(SkinDrawTest, TheTabsSwitchBetweenThePages) {
     EXPECT_FALSE(tabs->gos[1]->activeSelf());
     EXPECT_FALSE(shown(tabs->bg1));
     EXPECT_FALSE(shown(tabs->bg2));
+}
+
+TEST_F(SkinDrawTest, TheLoadCheckNamesAPrizeSkinWithoutPictures) {
+    loadPage();
+    std::vector<std::string> found = scene::CheckGameScene();
+    EXPECT_TRUE(found.empty());
+    draw->infos[3].sprites.pop_back();
+    skinTable("45,1,1,1,0,0,0,0,3,0,SKIN_NAME_45,SKIN_DESC_DRAW\n");
+    found = scene::CheckGameScene();
+    auto names = [&](const std::string& what) {
+        return std::any_of(found.begin(), found.end(),
+                           [&](const std::string& p) { return p.find(what) != std::string::npos; });
+    };
+    EXPECT_EQ(found.size(), 2u);
+    EXPECT_TRUE(names("the prize skin 33 lacks its two pictures"));
+    EXPECT_TRUE(names("the prize skin 45 has no pictures on the prize-draw page"));
 }
 
 }  // namespace
