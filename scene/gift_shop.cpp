@@ -263,8 +263,8 @@ SpritePtr ballPicture(const Color& color) {
         const float nz = std::sqrt(std::max(0.f, 0.46f * 0.46f - d * d)) / 0.46f;
         const float light = clamp01(0.35f + 0.75f * (-dx * 0.5f + dy * 0.6f + nz * 0.62f) / 0.46f * 0.46f);
         Color c{color.r * light, color.g * light, color.b * light, cover((d - 0.46f) / kPx)};
-        const float spec = clamp01(1.f - std::hypot(x - 0.38f, y - 0.64f) / 0.12f);
-        return over(withAlpha({1, 1, 1, 1}, spec * spec * 0.8f), c);
+        const float shine = clamp01(1.f - std::hypot(x - 0.38f, y - 0.64f) / 0.12f);
+        return over(withAlpha({1, 1, 1, 1}, shine * shine * 0.8f), c);
     });
     return slot;
 }
