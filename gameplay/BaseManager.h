@@ -110,6 +110,8 @@ public:
     static int getHellData(int id);
     static void setShopData(int itemid, int count);
     static void setMaterialData(int skinid, int count);
+    // The materials collected for skinid; 0 outside the list.
+    static int getMaterialData(int skinid);
     static void setPlayTimeData(int id, int count);
     static void setDieTimeData(int id, int count);
     static bool hasGotSkin(int index);
@@ -218,6 +220,10 @@ public:
     static void UISetSkin(int id);
     // Shows skin id on the ball without saving the choice.
     static void UITestSkin(int id);
+    // The wear steps every way of wearing shares: the holder made at
+    // holderIndex (kept across loads or not) when there is none, and the
+    // choice saved only when save.
+    static void wearSkin(int id, int holderIndex, bool keepHolder, bool save);
     // After a state load: keeps the worn skin inside the scene's models and
     // makes the ball show it.
     void restoreWornSkin();

@@ -94,7 +94,8 @@ void loadIntList(const char* key, std::string& text, std::array<int, N>& values)
         values[i] = v.value_or(0);
     }
     if (damaged) {
-        Debug::LogWarning(std::string("[BaseManager] ") + key + " holds an entry that is not a number; it reads as 0");
+        Debug::LogWarning(std::string("[BaseManager] ") + key +
+                          " holds an entry that is not a number; it reads as 0");
         text = BaseManager::ListText(values);
     }
 }
@@ -240,7 +241,8 @@ void BaseManager::GetBaseData() {
     if (!platforms.empty())
         if (engine::GameObject* top = platforms[0].get())
             for (engine::Transform* child : top->transform()->children())
-                if (child->CompareTag("candy") || child->CompareTag("zhizhu")) child->gameObject()->SetActive(false);
+                if (child->CompareTag("candy") || child->CompareTag("zhizhu"))
+                    child->gameObject()->SetActive(false);
 
     // 15. Skin trial and ownership.
     testedSkinStat = PlayerPrefs::GetInt("testedSkinStat", 0);
@@ -287,9 +289,13 @@ bool BaseManager::AddUserSprite(int count, bool bMaxLimit) {
     return LevelManager::setPrefs("spirit", currentSpirit);
 }
 
-bool BaseManager::AddRiviveMoney(int count) { return LevelManager::setPrefs("revivemoney", currentReverseMoney + count); }
+bool BaseManager::AddRiviveMoney(int count) {
+    return LevelManager::setPrefs("revivemoney", currentReverseMoney + count);
+}
 
-bool BaseManager::AddHellTicket(int count) { return LevelManager::setPrefs("currentTickets", currentTickets + count); }
+bool BaseManager::AddHellTicket(int count) {
+    return LevelManager::setPrefs("currentTickets", currentTickets + count);
+}
 
 void BaseManager::setHellData(int id, int rate) {
     if (id < 0 || id >= static_cast<int>(hellDatas.size())) return;
@@ -312,6 +318,11 @@ void BaseManager::setMaterialData(int skinid, int count) {
     if (skinid < 0 || skinid >= static_cast<int>(skinMaterial.size())) return;
     skinMaterial[static_cast<size_t>(skinid)] += count;
     storeIntList("strMaterial", strMaterial, skinMaterial);
+}
+
+int BaseManager::getMaterialData(int skinid) {
+    if (skinid < 0 || skinid >= static_cast<int>(skinMaterial.size())) return 0;
+    return skinMaterial[static_cast<size_t>(skinid)];
 }
 
 void BaseManager::setPlayTimeData(int id, int count) {

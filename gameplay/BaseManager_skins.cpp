@@ -38,7 +38,16 @@ void BaseManager::SetSkinData(int index, bool got) {
 
 void BaseManager::UISetSkin(int id) {
     if (!engine::GameObject::Find(SkinsListInfo::kObjectName)) return;
-    NowSkinIndex* holder = NowSkinIndex::FindOrCreate(kWearHolderIndex, false);
+    wearSkin(id, kWearHolderIndex, false, true);
+}
+
+void BaseManager::UITestSkin(int id) {
+    // A try-on: the ball shows the skin, the saved choice stays.
+    wearSkin(id, kWearHolderIndex, false, false);
+}
+
+void BaseManager::wearSkin(int id, int holderIndex, bool keepHolder, bool save) {
+    NowSkinIndex* holder = NowSkinIndex::FindOrCreate(holderIndex, keepHolder);
     SkinsListInfo* list = sceneSkins();
     if (!holder || !list || id < 0 || id >= list->count()) return;
     // The remembered index may come from an older, longer list.
@@ -48,25 +57,10 @@ void BaseManager::UISetSkin(int id) {
     worn->SetActive(true);
     if (auto* effects = worn->GetComponent<ActiveSkinEffect>()) effects->ActiveSkin();
     holder->NowIndex = id;
-    currentSkin = id;
-    PlayerPrefs::SetInt("currentSkin", currentSkin);
-    if (LevelManager* lm = LevelManager::Instance()) {
-        lm->currentCharacter = worn;
-        lm->ChangeCharColor(worn);
+    if (save) {
+        currentSkin = id;
+        PlayerPrefs::SetInt("currentSkin", currentSkin);
     }
-}
-
-void BaseManager::UITestSkin(int id) {
-    // A try-on: the ball shows the skin, the saved choice stays.
-    NowSkinIndex* holder = NowSkinIndex::FindOrCreate(kWearHolderIndex, false);
-    SkinsListInfo* list = sceneSkins();
-    if (!holder || !list || id < 0 || id >= list->count()) return;
-    if (engine::GameObject* old = list->skin(holder->NowIndex)) old->SetActive(false);
-    engine::GameObject* worn = list->skin(id);
-    if (!worn) return;
-    worn->SetActive(true);
-    if (auto* effects = worn->GetComponent<ActiveSkinEffect>()) effects->ActiveSkin();
-    holder->NowIndex = id;
     if (LevelManager* lm = LevelManager::Instance()) {
         lm->currentCharacter = worn;
         lm->ChangeCharColor(worn);

@@ -21,12 +21,6 @@ bool notOwned(int id) {
            BaseManager::strSkin[static_cast<size_t>(id)] == '0';
 }
 
-int materialOf(int id) {
-    return id >= 0 && id < static_cast<int>(BaseManager::skinMaterial.size())
-               ? BaseManager::skinMaterial[static_cast<size_t>(id)]
-               : 0;
-}
-
 // A row that the unlock scans may grant: a released skin not yet owned.
 struct Row {
     int skinid, level, dig, material;
@@ -36,6 +30,38 @@ bool scannable(const CSV& table, int row, Row& out) {
     out = {table.getInt(row, "skinid"), table.getInt(row, "level"), table.getInt(row, "dig"),
            table.getInt(row, "material")};
     return out.skinid >= 0 && table.getInt(row, "use") != 0 && notOwned(out.skinid);
+}
+
+// The walk both scans share, over rows whose condition is reached (the
+// automatic unlock) or not yet reached (the next goal): the lowest such
+// level (earlier row on ties), else the first such depth, else the first
+// such material count. A row's depth and material count only when its
+// level does not.
+int pickRow(bool reached) {
+    CSV* table = Config::Instance()->skindata();
+    int levelRow = kNone, depthRow = kNone, materialRow = kNone;
+    int bestLevel = 9999;
+    for (int row = 1; table && row <= table->length; ++row) {
+        Row r;
+        if (!scannable(*table, row, r)) continue;
+        // Play reaches a level one step before the page counts it reached.
+        const bool levelMatches =
+            reached ? BaseManager::currentLevel + 1 >= r.level : BaseManager::currentLevel < r.level;
+        if (r.level > 0 && levelMatches) {
+            // Only the unlock stops at 9999; the next goal takes any level.
+            if ((!reached && levelRow == kNone) || r.level < bestLevel) {
+                levelRow = row;
+                bestLevel = r.level;
+            }
+        } else if (r.dig > 0 && (BaseManager::currentDepth >= r.dig) == reached) {
+            if (depthRow == kNone) depthRow = row;
+        } else if (r.material > 0 && (BaseManager::getMaterialData(r.skinid) >= r.material) == reached) {
+            if (materialRow == kNone) materialRow = row;
+        }
+    }
+    if (levelRow != kNone) return levelRow;
+    if (depthRow != kNone) return depthRow;
+    return materialRow;
 }
 
 }  // namespace
@@ -58,27 +84,7 @@ void LevelManager::checkSkin() {
 }
 
 int LevelManager::checkSkinByIndex() {
-    CSV* table = Config::Instance()->skindata();
-    int levelRow = kNone, depthRow = kNone, materialRow = kNone;
-    int bestLevel = 9999;
-    for (int row = 1; table && row <= table->length; ++row) {
-        Row r;
-        if (!scannable(*table, row, r)) continue;
-        // Play reaches a level one step before the page counts it reached.
-        if (r.level > 0 && BaseManager::currentLevel + 1 >= r.level) {
-            if (r.level < bestLevel) {
-                levelRow = row;
-                bestLevel = r.level;
-            }
-        } else if (r.dig > 0 && BaseManager::currentDepth >= r.dig) {
-            if (depthRow == kNone) depthRow = row;
-        } else if (r.material > 0 && materialOf(r.skinid) >= r.material) {
-            if (materialRow == kNone) materialRow = row;
-        }
-    }
-    if (levelRow != kNone) return levelRow;
-    if (depthRow != kNone) return depthRow;
-    return materialRow;
+    return pickRow(true);
 }
 
 int LevelManager::checkSkinById() {
@@ -89,26 +95,7 @@ int LevelManager::checkSkinById() {
 }
 
 int LevelManager::nextSkinByIndex() {
-    CSV* table = Config::Instance()->skindata();
-    int levelRow = kNone, depthRow = kNone, materialRow = kNone;
-    int bestLevel = 0;
-    for (int row = 1; table && row <= table->length; ++row) {
-        Row r;
-        if (!scannable(*table, row, r)) continue;
-        if (r.level > 0 && BaseManager::currentLevel < r.level) {
-            if (levelRow == kNone || r.level < bestLevel) {
-                levelRow = row;
-                bestLevel = r.level;
-            }
-        } else if (r.dig > 0 && BaseManager::currentDepth < r.dig) {
-            if (depthRow == kNone) depthRow = row;
-        } else if (r.material > 0 && materialOf(r.skinid) < r.material) {
-            if (materialRow == kNone) materialRow = row;
-        }
-    }
-    if (levelRow != kNone) return levelRow;
-    if (depthRow != kNone) return depthRow;
-    return materialRow;
+    return pickRow(false);
 }
 
 void LevelManager::getSkinMarerial(int id) {

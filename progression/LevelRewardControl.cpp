@@ -1,6 +1,5 @@
 #include "progression/LevelRewardControl.h"
 
-#include "data/LanguageManager.h"
 #include "data/LocalizedText.h"
 #include "gameplay/BaseManager.h"
 #include "progression/level_rewards.h"
@@ -34,11 +33,7 @@ void LevelRewardControl::Reward() {
     const LevelRewardRow row = LevelRewardRow::Of(manager->LevelRWDID);
     if (congratsText) {
         congratsText->SetActive(true);
-        if (auto* text = congratsText->GetComponent<engine::Text>()) {
-            LanguageManager* lm = LanguageManager::Singleton();
-            const std::string level = std::to_string(row.level);
-            text->setText(lm ? lm->GetString("LEVELREWARDTEXT", level) : level);
-        }
+        if (auto* text = congratsText->GetComponent<engine::Text>()) text->setText(row.levelText());
     }
     if (ShowRewardKind(row.kind(), rewardicon)) rewardValue = row.amount();
     exitting = false;
@@ -47,14 +42,7 @@ void LevelRewardControl::Reward() {
 
 void LevelRewardControl::Close() {
     if (isRewarding) return;
-    BaseManager* manager = BaseManager::Instance();
-    if (manager && manager->LevelRWDID >= 1) {
-        ClaimLevelReward(*manager, LevelRewardClaim{});
-        manager->LevelManage();
-    }
-    UIManager* ui = UIManager::Instance();
-    if (rewardicon && ui && ui->UIRewardIcon.size() > 1) rewardicon->setSprite(ui->UIRewardIcon[1]);
-    if (manager) manager->LevelManage();
+    SettleLevelRewardPopup(LevelRewardClaim{}, rewardicon.get());
     setEnabled(false);
     gameObject()->SetActive(false);
 }

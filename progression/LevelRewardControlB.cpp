@@ -1,6 +1,5 @@
 #include "progression/LevelRewardControlB.h"
 
-#include "data/LanguageManager.h"
 #include "gameplay/BaseManager.h"
 #include "progression/level_rewards.h"
 #include "services/ApplicationManager.h"
@@ -40,11 +39,7 @@ void LevelRewardControlB::Init() {
     if (!manager || manager->LevelRWDID < 1) return;
     const LevelRewardRow row = LevelRewardRow::Of(manager->LevelRWDID);
     if (congratsText)
-        if (auto* text = congratsText->GetComponent<engine::Text>()) {
-            LanguageManager* lm = LanguageManager::Singleton();
-            const std::string level = std::to_string(row.level);
-            text->setText(lm ? lm->GetString("LEVELREWARDTEXT", level) : level);
-        }
+        if (auto* text = congratsText->GetComponent<engine::Text>()) text->setText(row.levelText());
     if (ShowRewardKind(row.kind(), rewardicon)) rewardValue = row.amount();
 }
 
@@ -70,14 +65,8 @@ void LevelRewardControlB::getRewardX10() {
 
 void LevelRewardControlB::Close() {
     if (isRewarding) return;
-    BaseManager* manager = BaseManager::Instance();
-    if (manager && manager->LevelRWDID >= 1) {
-        ClaimLevelReward(*manager, LevelRewardClaim{.per = rwdper, .levelCoins = false, .coinBurst = true});
-        manager->LevelManage();
-    }
-    UIManager* ui = UIManager::Instance();
-    if (rewardicon && ui && ui->UIRewardIcon.size() > 1) rewardicon->setSprite(ui->UIRewardIcon[1]);
-    if (manager) manager->LevelManage();
+    SettleLevelRewardPopup(LevelRewardClaim{.per = rwdper, .levelCoins = false, .coinBurst = true},
+                           rewardicon.get());
     setEnabled(false);
     gameObject()->SetActive(false);
 }

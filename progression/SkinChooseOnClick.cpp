@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "gameplay/BaseManager.h"
 #include "gameplay/CSCell.h"
 #include "progression/SkinSetting.h"
 #include "services/UIInfoData.h"
 
 namespace {
-// Holders made by a direct skin choice start from this model.
+// Holders made by a direct skin choice start from this model and outlive loads.
 constexpr int kChoiceHolderIndex = 24;
 }  // namespace
 
@@ -22,5 +23,5 @@ void SkinChooseOnClick::OnClickSkin(engine::GameObject* gobj) {
 }
 
 void SkinChooseOnClick::OnClick(int i) {
-    SkinSetting::wear(i, kChoiceHolderIndex);
+    BaseManager::wearSkin(i, kChoiceHolderIndex, true, true);
 }

@@ -3,6 +3,7 @@
 #include "progression/SkinSetting.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "framework/Debug.h"
-#include "gameplay/ActiveSkinEffect.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/CSCell.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/NowSkinIndex.h"
-#include "gameplay/SkinsListInfo.h"
 #include "progression/SkinTagHandle.h"
+#include "progression/skin_cells.h"
 #include "ui/UIManager.h"
+
+using namespace skincells;
 
 namespace {
 
@@ -36,28 +37,6 @@ constexpr float kScrollMargin = 10;
 constexpr float kMinFill = 0.1f;
 const engine::Color kPriceGrey{0.5f, 0.5f, 0.5f, 1};
 const engine::Color kPriceYellow{1, 235.f / 255.f, 4.f / 255.f, 1};
-
-void show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-engine::Text* textOf(engine::GameObject* go) {
-    return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
-}
-
-void setText(engine::GameObject* go, const std::string& text) {
-    if (engine::Text* t = textOf(go)) t->setText(text);
-}
-
-std::string localised(const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key) : key;
-}
-
-std::string localised(const std::string& key, int xxx) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key, std::to_string(xxx)) : key;
-}
 
 // Puts the values in for "{0}", "{1}", ... of a localised text.
 std::string formatted(std::string text, const std::vector<std::string>& values) {
@@ -88,14 +67,27 @@ void closeBoxes(UIManager* ui) {
     ui->CloseMessageBox(0);
 }
 
-SkinTagHandle* tabsOf(UIManager* ui) {
-    return ui && ui->skinTag ? ui->skinTag->GetComponent<SkinTagHandle>() : nullptr;
+// A Yes/No box for skin id: Yes wears it and marks it owned once pay agrees,
+// then closes the preview and the box; No closes the box.
+void confirmSkin(UIManager* ui, const std::string& text, int id, std::function<bool()> pay) {
+    engine::Ref<UIManager> screens(ui);
+    ui->MessageBoxYes_No(
+        text, "",
+        [screens, id, pay] {
+            if (pay()) {
+                BaseManager::UISetSkin(id);
+                BaseManager::SetSkinData(id, true);
+            }
+            closeBoxes(screens.get());
+        },
+        [screens] {
+            if (UIManager* u = screens.get()) u->CloseMessageBox(0);
+        },
+        -1);
 }
 
-int materialOf(int skinid) {
-    return skinid >= 0 && skinid < static_cast<int>(BaseManager::skinMaterial.size())
-               ? BaseManager::skinMaterial[static_cast<size_t>(skinid)]
-               : 0;
+SkinTagHandle* tabsOf(UIManager* ui) {
+    return ui && ui->skinTag ? ui->skinTag->GetComponent<SkinTagHandle>() : nullptr;
 }
 
 }  // namespace
@@ -133,14 +125,9 @@ void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
         const std::string desc = table->getString(row, "desc");
         if (use == 0 || type != 0) continue;
 
-        engine::GameObject* go = engine::Instantiate(itemCell, list->transform());
-        CSCell* cell = go ? go->GetComponent<CSCell>() : nullptr;
-        if (!cell) {
-            Debug::LogWarning("[SkinSetting] the cell template \"" + itemCell + "\" makes no skin cell");
-            if (go) engine::Destroy(go);
-            return;
-        }
-        copyLast = go;
+        CSCell* cell = make(itemCell, list, "SkinSetting");
+        if (!cell) return;
+        copyLast = cell->gameObject();
         isChange = notify;
         show(cell->selected.get(), false);
         show(cell->pbar.get(), false);
@@ -158,26 +145,18 @@ void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
         LanguageManager::change2FontCN(textOf(cell->desc.get()));
         LanguageManager::change2FontCN(textOf(cell->iname.get()));
 
-        engine::Image* icon = cell->icon ? cell->icon->GetComponent<engine::Image>() : nullptr;
         if (skinid >= 0 && cell->open) {
-            if (icon) icon->setEnabled(false);
+            if (engine::Image* icon = iconOf(*cell)) icon->setEnabled(false);
             if (skinid < static_cast<int>(cell->iconList.size()))
                 engine::Instantiate(cell->iconList[static_cast<size_t>(skinid)], cell->icon->transform());
-        } else {
-            if (icon && ui && !ui->icons.empty()) icon->setSprite(ui->icons[0]);
-            if (skinid == -1) {
-                // A placeholder: the locked icon and the template's own texts.
-                if (icon) icon->setEnabled(true);
-                for (auto& part : cell->notGetList) show(part.get(), false);
-                continue;
-            }
+        } else if (showLocked(*cell, ui)) {
+            continue;
         }
 
         if (tower && tower->getAllSkin) BaseManager::strSkin = std::string(50, '1');
         cell->active = BaseManager::hasGotSkin(skinid);
         show(cell->mask.get(), !cell->active);
-        setText(cell->iname.get(), localised(name));
-        setText(cell->desc.get(), localised(desc));
+        showTexts(*cell, name, desc);
 
         if (cell->active) {
             setText(cell->desc.get(), "");
@@ -243,7 +222,8 @@ void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
                 }
             }
             if (material > 0) {
-                progress(4, materialOf(skinid), material, "GETBYMATERIALS", "GETBYMATERIAL");
+                progress(4, BaseManager::getMaterialData(skinid), material, "GETBYMATERIALS",
+                         "GETBYMATERIAL");
                 const float f = fillOf(cell->now, cell->need);
                 fill(f);
                 show(cell->pbar.get(), f < 1);
@@ -253,12 +233,7 @@ void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
             }
         }
 
-        if (!cell->open) {
-            setText(cell->iname.get(), localised("NOTOPEN"));
-            setText(cell->desc.get(), "");
-        } else if (cell->id == BaseManager::currentSkin) {
-            show(cell->selected.get(), true);
-        }
+        showState(*cell);
     }
 }
 
@@ -286,36 +261,14 @@ void SkinSetting::onClickCell(CSCell* thiscell) {
         const std::string text =
             formatted(localised("USECOIN_BUYSKIN"),
                       {std::to_string(price), shownName ? shownName->text() : std::string()});
-        engine::Ref<UIManager> screens(ui);
-        ui->MessageBoxYes_No(
-            text, "",
-            [screens, id, price] {
-                // The coins must still cover the price when Yes comes.
-                if (LevelManager::setPrefs("coin", BaseManager::currentCoin - price)) {
-                    BaseManager::UISetSkin(id);
-                    BaseManager::SetSkinData(id, true);
-                }
-                closeBoxes(screens.get());
-            },
-            [screens] {
-                if (UIManager* u = screens.get()) u->CloseMessageBox(0);
-            },
-            -1);
+        confirmSkin(ui, text, id, [price] {
+            // The coins must still cover the price when Yes comes.
+            return LevelManager::setPrefs("coin", BaseManager::currentCoin - price);
+        });
         return;
     }
     if (thiscell->type == 0 && BaseManager::currentLevel >= thiscell->need) {
-        engine::Ref<UIManager> screens(ui);
-        ui->MessageBoxYes_No(
-            localised("USELEVEL_UNLOCKSKIN", BaseManager::currentLevel), "",
-            [screens, id] {
-                BaseManager::UISetSkin(id);
-                BaseManager::SetSkinData(id, true);
-                closeBoxes(screens.get());
-            },
-            [screens] {
-                if (UIManager* u = screens.get()) u->CloseMessageBox(0);
-            },
-            -1);
+        confirmSkin(ui, localised("USELEVEL_UNLOCKSKIN", BaseManager::currentLevel), id, [] { return true; });
         return;
     }
     const std::string limit =
@@ -369,29 +322,11 @@ void SkinSetting::CheckSkin() {
 }
 
 void SkinSetting::SetSkin(int id) {
-    wear(id, 0);
+    // Its holder, made when missing, starts from model 0 and outlives loads.
+    BaseManager::wearSkin(id, 0, true, true);
 }
 
 int SkinSetting::GetSkin() {
     NowSkinIndex* holder = NowSkinIndex::FindOrCreate(0, true);
     return holder ? holder->NowIndex : 0;
-}
-
-void SkinSetting::wear(int id, int holderIndex) {
-    NowSkinIndex* holder = NowSkinIndex::FindOrCreate(holderIndex, true);
-    engine::GameObject* listObject = engine::GameObject::Find(SkinsListInfo::kObjectName);
-    SkinsListInfo* list = listObject ? listObject->GetComponent<SkinsListInfo>() : nullptr;
-    if (!holder || !list || id < 0 || id >= list->count()) return;
-    if (engine::GameObject* old = list->skin(holder->NowIndex)) old->SetActive(false);
-    engine::GameObject* worn = list->skin(id);
-    if (!worn) return;
-    worn->SetActive(true);
-    if (auto* effects = worn->GetComponent<ActiveSkinEffect>()) effects->ActiveSkin();
-    holder->NowIndex = id;
-    BaseManager::currentSkin = id;
-    engine::PlayerPrefs::SetInt("currentSkin", id);
-    if (LevelManager* lm = LevelManager::Instance()) {
-        lm->currentCharacter = worn;
-        lm->ChangeCharColor(worn);
-    }
 }

@@ -30,9 +30,5 @@ public:
     // The index of the model the ball shows.
     static int GetSkin();
 
-    // Wears skin id with the holder made at holderIndex when there is none;
-    // SetSkin and the scene's direct skin buttons share it.
-    static void wear(int id, int holderIndex);
-
     void Update() override { mUpdate(false); }
 };

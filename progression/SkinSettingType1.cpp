@@ -6,46 +6,24 @@
 
 #include "data/CSV.h"
 #include "data/Config.h"
-#include "data/LanguageManager.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
-#include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/CSCell.h"
 #include "gameplay/LevelManager.h"
+#include "progression/skin_cells.h"
 #include "services/UIInfoData.h"
 #include "ui/UIManager.h"
+
+using namespace skincells;
 
 namespace {
 
 constexpr const char* kDrawEvent = "Event_SkinSgin_choujiang";
 constexpr float kIconSize = 165;
 constexpr int kOffline = 255;
-
-void show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-void setText(engine::GameObject* go, const std::string& text) {
-    if (auto* t = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr) t->setText(text);
-}
-
-std::string localised(const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key) : key;
-}
-
-std::string localised(const std::string& key, int xxx) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key, std::to_string(xxx)) : key;
-}
-
-engine::Image* iconOf(const CSCell* cell) {
-    return cell && cell->icon ? cell->icon->GetComponent<engine::Image>() : nullptr;
-}
 
 void report(const std::string& event) {
     if (UIInfoData* info = UIInfoData::Instance()) info->GetUIInfoData(event);
@@ -97,13 +75,8 @@ void SkinSettingType1::Load() {
         const std::string desc = table->getString(row, "desc");
         if (use == 0 || type != 1) continue;
 
-        engine::GameObject* go = engine::Instantiate(itemCell, list->transform());
-        CSCell* cell = go ? go->GetComponent<CSCell>() : nullptr;
-        if (!cell) {
-            Debug::LogWarning("[SkinSettingType1] the cell template \"" + itemCell + "\" makes no skin cell");
-            if (go) engine::Destroy(go);
-            return;
-        }
+        CSCell* cell = make(itemCell, list, "SkinSettingType1");
+        if (!cell) return;
         show(cell->selected.get(), false);
         show(cell->coin.get(), false);
         cell->id = skinid;
@@ -111,7 +84,7 @@ void SkinSettingType1::Load() {
         cell->now = 0;
         cell->open = open > 0;
 
-        if (auto* button = go->GetComponent<engine::Button>()) {
+        if (auto* button = cell->GetComponent<engine::Button>()) {
             button->onClick().RemoveAllListeners();
             engine::Ref<SkinSettingType1> page(this);
             button->onClick().AddListener([page, skinid] {
@@ -124,36 +97,23 @@ void SkinSettingType1::Load() {
         }
 
         const bool owned = BaseManager::hasGotSkin(skinid);
-        engine::Image* icon = iconOf(cell);
         if (skinid >= 0 && cell->open) {
             const Type1SkinInfo* info = getInfoByID(skinid);
-            if (icon) {
+            if (engine::Image* icon = iconOf(*cell)) {
                 if (info && info->sprites.size() > (owned ? 1u : 0u))
                     icon->setSprite(info->sprites[owned ? 1 : 0]);
                 icon->setEnabled(true);
                 if (auto* rect = engine::RectTransform::Of(cell->icon->transform()))
                     rect->setSizeDelta({kIconSize, kIconSize});
             }
-        } else {
-            if (icon && ui && !ui->icons.empty()) icon->setSprite(ui->icons[0]);
-            if (skinid == -1) {
-                // A placeholder: the locked icon and the template's own texts.
-                if (icon) icon->setEnabled(true);
-                for (auto& part : cell->notGetList) show(part.get(), false);
-                continue;
-            }
+        } else if (showLocked(*cell, ui)) {
+            continue;
         }
 
         cell->active = owned;
-        setText(cell->iname.get(), localised(name));
-        setText(cell->desc.get(), localised(desc));
+        showTexts(*cell, name, desc);
         for (auto& part : cell->notGetList) show(part.get(), false);
-        if (!cell->open) {
-            setText(cell->iname.get(), localised("NOTOPEN"));
-            setText(cell->desc.get(), "");
-        } else if (skinid == BaseManager::currentSkin) {
-            show(cell->selected.get(), true);
-        }
+        showState(*cell);
     }
 }
 
@@ -167,7 +127,7 @@ void SkinSettingType1::RefreshData() {
         // Placeholders and skins not released keep the locked icon they were given.
         if (cell->id >= 0 && cell->open) {
             const Type1SkinInfo* info = getInfoByID(cell->id);
-            if (engine::Image* icon = iconOf(cell)) {
+            if (engine::Image* icon = iconOf(*cell)) {
                 if (info && info->sprites.size() > (owned ? 1u : 0u))
                     icon->setSprite(info->sprites[owned ? 1 : 0]);
                 icon->setEnabled(true);

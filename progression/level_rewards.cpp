@@ -30,6 +30,12 @@ LevelRewardRow LevelRewardRow::Of(int row) {
     return {table->getInt(row, "level"), table->getInt(row, "revive"), table->getInt(row, "coin")};
 }
 
+std::string LevelRewardRow::levelText() const {
+    LanguageManager* lm = LanguageManager::Singleton();
+    const std::string shown = std::to_string(level);
+    return lm ? lm->GetString("LEVELREWARDTEXT", shown) : shown;
+}
+
 bool ShowRewardKind(int kind, engine::Image* icon) {
     if (kind < 0) return false;
     UIManager* ui = UIManager::Instance();
@@ -77,4 +83,15 @@ bool ClaimLevelReward(BaseManager& manager, const LevelRewardClaim& how) {
     BaseManager::SetLevelRewardData(id, true);
     manager.LevelRWDID = -1;
     return true;
+}
+
+void SettleLevelRewardPopup(const LevelRewardClaim& how, engine::Image* icon) {
+    BaseManager* manager = BaseManager::Instance();
+    if (manager && manager->LevelRWDID >= 1) {
+        ClaimLevelReward(*manager, how);
+        manager->LevelManage();
+    }
+    UIManager* ui = UIManager::Instance();
+    if (icon && ui && ui->UIRewardIcon.size() > 1) icon->setSprite(ui->UIRewardIcon[1]);
+    if (manager) manager->LevelManage();
 }

@@ -21,6 +21,8 @@ struct LevelRewardRow {
     // coins, 1 coins, -1 nothing.
     int kind() const { return givesRevive() ? 0 : givesCoin() ? 1 : -1; }
     int amount() const { return givesRevive() ? revive : givesCoin() ? coin : 0; }
+    // The congratulation line naming the row's level.
+    std::string levelText() const;
 };
 
 // Shows the sprite of the reward kind on icon; false for a row that gives
@@ -41,6 +43,10 @@ struct LevelRewardClaim {
 // stays claimable, as no coins could arrive. Answers whether the row was
 // claimed. The caller refreshes the hint (LevelManage).
 bool ClaimLevelReward(BaseManager& manager, const LevelRewardClaim& how);
+
+// What closing a level-reward pop-up grants: the claimable row claimed with
+// how, the pop-up's icon back to the coin sprite, the hint refreshed.
+void SettleLevelRewardPopup(const LevelRewardClaim& how, engine::Image* icon);
 
 // The big yellow tip of a reward.
 void ShowRewardTip(const std::string& text);

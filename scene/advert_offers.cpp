@@ -26,33 +26,19 @@ constexpr Vector2 kTop{0.5f, 1.f};
 // Hours the boost panel pays for (nothing in the game opens the panel).
 constexpr int kBoostHours = 8;
 
-GameObject* hidden(GameObject* go) {
-    go->SetActive(false);
-    return go;
-}
-
 // A right-pointing triangle, white, with a soft one-pixel edge.
 std::shared_ptr<engine::Sprite> playSprite(int size) {
     static std::map<int, std::shared_ptr<engine::Sprite>> cache;
     auto& slot = cache[size];
     if (slot) return slot;
-    auto tex = std::make_shared<engine::Texture2D>(size, size, "play");
-    std::vector<engine::Color32> px(static_cast<size_t>(size) * static_cast<size_t>(size));
     const float s = static_cast<float>(size), half = s / 2;
     // Distance inside the slanted edges from the tip (s, half) to (0, 0) and (0, s).
     const float len = std::hypot(s, half);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-            const float slant = (half * (s - fx) - s * std::fabs(fy - half)) / len;
-            const float a = std::clamp(std::min(fx, slant) + 0.5f, 0.f, 1.f);
-            px[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] = {
-                255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.f))};
-        }
-    tex->SetPixels32(std::move(px));
-    tex->Apply();
-    slot = engine::Sprite::Create(tex);
-    slot->setName("play");
+    slot = PixelSprite("play", size, size, [&](int x, int y) {
+        const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+        const float slant = (half * (s - fx) - s * std::fabs(fy - half)) / len;
+        return WhitePixel(std::clamp(std::min(fx, slant) + 0.5f, 0.f, 1.f));
+    });
     return slot;
 }
 
@@ -124,7 +110,7 @@ void buildCoinBoost(UIManager* ui, engine::Transform* canvas) {
     PanelNode("coin", t, {0, 10}, {110, 110}, palette::kAccent, 55);
     ButtonNode("collect", t, {0, -150}, {320, 100}, palette::kGreen, "COLLECT",
                On(boost, [](Coin_Boost& c) { c.OffUICoinBoost(); }), 40);
-    ui->UICoinBoost = hidden(box);
+    ui->UICoinBoost = Hidden(box);
 }
 
 }  // namespace

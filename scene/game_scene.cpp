@@ -1,8 +1,11 @@
 #include "scene/game_scene.h"
 
+#include <string>
 #include <typeindex>
 
 #include "data/framework_prefabs.h"
+#include "engine/core/resources.h"
+#include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/colorManager.h"
@@ -40,6 +43,19 @@ engine::SceneDesc GameSceneDesc() {
              {std::type_index(typeid(BaseManager)), 10}},
             {{std::type_index(typeid(colorManager)), -10}, {std::type_index(typeid(BaseManager)), 10}}};
 }
+
+namespace detail {
+
+std::string ShippedTableText(const char* name, const char* owner, const char* loss) {
+    auto asset = engine::Resources::LoadText(name);
+    if (!asset) {
+        Debug::LogError(std::string("[") + owner + "] no resource \"" + name + "\": " + loss);
+        return {};
+    }
+    return asset->text();
+}
+
+}  // namespace detail
 
 void RegisterGameScene() {
     RegisterFrameworkPrefabs();

@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/resources.h"
-#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
-#include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
-#include "gameplay/SkinsListInfo.h"
 #include "progression/BuyConfig.h"
 #include "progression/GiftShopConfig.h"
 #include "progression/ShopShowControll.h"
@@ -60,35 +57,21 @@ float clamp01(float v) {
     return std::clamp(v, 0.f, 1.f);
 }
 
-// Coverage of a signed distance (negative inside) measured in pixels.
-float cover(float distPx) {
-    return clamp01(0.5f - distPx);
-}
-
 // A picture painted by a function of (x, y) in 0..1 (y up) returning a
 // straight-alpha colour, four samples a pixel.
 SpritePtr paint(const std::string& name, int w, int h, const std::function<Color(float, float)>& f) {
-    auto tex = std::make_shared<engine::Texture2D>(w, h, name);
-    std::vector<engine::Color32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
     static constexpr float kOffsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (const auto& o : kOffsets) {
-                const Color c = f((static_cast<float>(x) + o[0]) / static_cast<float>(w),
-                                  (static_cast<float>(y) + o[1]) / static_cast<float>(h));
-                r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
-            }
-            Color out{0, 0, 0, a / 4};
-            if (a > 0) out = {r / a, g / a, b / a, a / 4};
-            px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-                engine::ToColor32(out);
+    return PixelSprite(name, w, h, [&](int x, int y) {
+        float r = 0, g = 0, b = 0, a = 0;
+        for (const auto& o : kOffsets) {
+            const Color c = f((static_cast<float>(x) + o[0]) / static_cast<float>(w),
+                              (static_cast<float>(y) + o[1]) / static_cast<float>(h));
+            r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
         }
-    tex->SetPixels32(std::move(px));
-    tex->Apply();
-    SpritePtr s = Sprite::Create(tex);
-    s->setName(name);
-    return s;
+        Color out{0, 0, 0, a / 4};
+        if (a > 0) out = {r / a, g / a, b / a, a / 4};
+        return engine::ToColor32(out);
+    });
 }
 
 Color over(const Color& top, const Color& under) {
@@ -130,10 +113,11 @@ constexpr float kPx = 1.f / kIcon;
 SpritePtr coinPicture() {
     static const SpritePtr s = paint("giftCoin", kIcon, kIcon, [](float x, float y) {
         const float d = std::hypot(x - 0.5f, y - 0.5f);
-        Color c = withAlpha(kGoldDark, cover((d - 0.47f) / kPx));
-        c = over(withAlpha(kGold, cover((d - 0.38f) / kPx)), c);
-        c = over(withAlpha({1, 0.95f, 0.6f, 1}, 0.6f * cover((std::hypot(x - 0.4f, y - 0.62f) - 0.1f) / kPx)),
-                 c);
+        Color c = withAlpha(kGoldDark, Coverage((d - 0.47f) / kPx));
+        c = over(withAlpha(kGold, Coverage((d - 0.38f) / kPx)), c);
+        c = over(
+            withAlpha({1, 0.95f, 0.6f, 1}, 0.6f * Coverage((std::hypot(x - 0.4f, y - 0.62f) - 0.1f) / kPx)),
+            c);
         return c;
     });
     return s;
@@ -144,12 +128,13 @@ SpritePtr crownPicture() {
         static const std::vector<engine::Vector2> crown = {{0.12f, 0.2f}, {0.88f, 0.2f}, {0.92f, 0.72f},
                                                            {0.7f, 0.5f},  {0.5f, 0.84f}, {0.3f, 0.5f},
                                                            {0.08f, 0.72f}};
-        Color c = withAlpha(kGold, cover(polygonDistance(x, y, crown) / kPx));
-        c = over(withAlpha(kGoldDark, cover((std::fabs(y - 0.28f) - 0.04f) / kPx) * (x > 0.14f && x < 0.86f)),
-                 c);
+        Color c = withAlpha(kGold, Coverage(polygonDistance(x, y, crown) / kPx));
+        c = over(
+            withAlpha(kGoldDark, Coverage((std::fabs(y - 0.28f) - 0.04f) / kPx) * (x > 0.14f && x < 0.86f)),
+            c);
         for (float jx : {0.08f, 0.5f, 0.92f}) {
             const float jy = jx == 0.5f ? 0.84f : 0.72f;
-            c = over(withAlpha({1, 0.35f, 0.3f, 1}, cover((std::hypot(x - jx, y - jy) - 0.07f) / kPx)), c);
+            c = over(withAlpha({1, 0.35f, 0.3f, 1}, Coverage((std::hypot(x - jx, y - jy) - 0.07f) / kPx)), c);
         }
         return c;
     });
@@ -163,8 +148,9 @@ SpritePtr heartPicture() {
         const float lobes =
             std::min(std::hypot(x - 0.3f, y - 0.64f), std::hypot(x - 0.7f, y - 0.64f)) - 0.22f;
         const float d = std::min(lobes, polygonDistance(x, y, point));
-        Color c = withAlpha({0.95f, 0.3f, 0.35f, 1}, cover(d / kPx));
-        c = over(withAlpha({1, 1, 1, 1}, 0.55f * cover((std::hypot(x - 0.28f, y - 0.7f) - 0.07f) / kPx)), c);
+        Color c = withAlpha({0.95f, 0.3f, 0.35f, 1}, Coverage(d / kPx));
+        c = over(withAlpha({1, 1, 1, 1}, 0.55f * Coverage((std::hypot(x - 0.28f, y - 0.7f) - 0.07f) / kPx)),
+                 c);
         return c;
     });
     return s;
@@ -176,8 +162,8 @@ SpritePtr spiritPicture() {
         static const std::vector<engine::Vector2> bolt = {{0.56f, 0.9f}, {0.28f, 0.46f}, {0.48f, 0.46f},
                                                           {0.4f, 0.1f},  {0.74f, 0.56f}, {0.53f, 0.56f}};
         const float d = std::hypot(x - 0.5f, y - 0.5f);
-        Color c = withAlpha(palette::kBlue, cover((d - 0.47f) / kPx));
-        c = over(withAlpha({1, 1, 1, 1}, cover(polygonDistance(x, y, bolt) / kPx)), c);
+        Color c = withAlpha(palette::kBlue, Coverage((d - 0.47f) / kPx));
+        c = over(withAlpha({1, 1, 1, 1}, Coverage(polygonDistance(x, y, bolt) / kPx)), c);
         return c;
     });
     return s;
@@ -189,7 +175,7 @@ SpritePtr noAdsPicture() {
         const float d = std::hypot(x - 0.5f, y - 0.5f);
         const float ring = std::fabs(d - 0.42f) - 0.055f;
         const float slash = segmentDistance(x, y, 0.22f, 0.78f, 0.78f, 0.22f) - 0.05f;
-        return withAlpha(palette::kRed, cover(std::min(ring, slash) / kPx));
+        return withAlpha(palette::kRed, Coverage(std::min(ring, slash) / kPx));
     });
     return s;
 }
@@ -200,7 +186,7 @@ SpritePtr infinityPicture() {
         const float yy = (y - 0.5f) * 56.f / 96.f;
         const float l = std::fabs(std::hypot(x - 0.3f, yy) - 0.16f) - 0.045f;
         const float r = std::fabs(std::hypot(x - 0.7f, yy) - 0.16f) - 0.045f;
-        return withAlpha({1, 1, 1, 1}, cover(std::min(l, r) * 96.f));
+        return withAlpha({1, 1, 1, 1}, Coverage(std::min(l, r) * 96.f));
     });
     return s;
 }
@@ -210,9 +196,9 @@ SpritePtr videoPicture() {
     static const SpritePtr s = paint("giftVideo", kIcon, kIcon, [](float x, float y) {
         const float bx = std::max(std::fabs(x - 0.5f) - 0.3f, 0.f),
                     by = std::max(std::fabs(y - 0.5f) - 0.3f, 0.f);
-        Color c = withAlpha({0.25f, 0.55f, 1, 1}, cover((std::hypot(bx, by) - 0.16f) / kPx));
+        Color c = withAlpha({0.25f, 0.55f, 1, 1}, Coverage((std::hypot(bx, by) - 0.16f) / kPx));
         static const std::vector<engine::Vector2> play = {{0.38f, 0.28f}, {0.38f, 0.72f}, {0.74f, 0.5f}};
-        return over(withAlpha({1, 1, 1, 1}, cover(polygonDistance(x, y, play) / kPx)), c);
+        return over(withAlpha({1, 1, 1, 1}, Coverage(polygonDistance(x, y, play) / kPx)), c);
     });
     return s;
 }
@@ -229,7 +215,7 @@ SpritePtr starPicture() {
             }
             return p;
         }();
-        return withAlpha(kGold, cover(polygonDistance(x, y, star) * 64.f));
+        return withAlpha(kGold, Coverage(polygonDistance(x, y, star) * 64.f));
     });
     return s;
 }
@@ -244,7 +230,7 @@ SpritePtr giftPicture() {
         if (ribbon) c = over(withAlpha(kGold, 1), c);
         const float bowL = std::hypot((x - 0.36f) * 1.3f, y - 0.84f) - 0.12f;
         const float bowR = std::hypot((x - 0.64f) * 1.3f, y - 0.84f) - 0.12f;
-        c = over(withAlpha(kGold, cover(std::fabs(std::min(bowL, bowR) + 0.03f) / kPx - 2.f)), c);
+        c = over(withAlpha(kGold, Coverage(std::fabs(std::min(bowL, bowR) + 0.03f) / kPx - 2.f)), c);
         return c;
     });
     return s;
@@ -262,7 +248,7 @@ SpritePtr ballPicture(const Color& color) {
         const float d = std::hypot(dx, dy);
         const float nz = std::sqrt(std::max(0.f, 0.46f * 0.46f - d * d)) / 0.46f;
         const float light = clamp01(0.35f + 0.75f * (-dx * 0.5f + dy * 0.6f + nz * 0.62f) / 0.46f * 0.46f);
-        Color c{color.r * light, color.g * light, color.b * light, cover((d - 0.46f) / kPx)};
+        Color c{color.r * light, color.g * light, color.b * light, Coverage((d - 0.46f) / kPx)};
         const float shine = clamp01(1.f - std::hypot(x - 0.38f, y - 0.64f) / 0.12f);
         return over(withAlpha({1, 1, 1, 1}, shine * shine * 0.8f), c);
     });
@@ -409,26 +395,9 @@ void registerCellTemplate(std::vector<SpritePtr> skinPictures, SpritePtr card) {
 // Pictures of the skins with ids 1 on, from the colours of the ball's models.
 std::vector<SpritePtr> skinPictures(Built& b) {
     std::vector<SpritePtr> out;
-    engine::Transform* list = b.ball ? b.ball->transform()->Find(SkinsListInfo::kObjectName) : nullptr;
-    auto* skins = list ? list->gameObject()->GetComponent<SkinsListInfo>() : nullptr;
-    if (!skins) return out;
-    for (int id = 1; id < skins->count(); ++id) {
-        Color color = palette::kGrey;
-        if (engine::GameObject* model = skins->skin(id))
-            if (auto* r = model->GetComponent<engine::MeshRenderer>())
-                if (auto m = r->sharedMaterial()) color = m->color();
-        out.push_back(ballPicture(color));
-    }
+    const std::vector<Color> colors = SkinModelColors(b);
+    for (size_t id = 1; id < colors.size(); ++id) out.push_back(ballPicture(colors[id]));
     return out;
-}
-
-std::string giftTableText() {
-    auto asset = engine::Resources::LoadText(kGiftTable);
-    if (!asset) {
-        Debug::LogError(std::string("[GiftShop] no resource \"") + kGiftTable + "\": the shop is empty");
-        return {};
-    }
-    return asset->text();
 }
 
 constexpr const char* kBuyCellTemplate = "ResourceBuyCell";
@@ -513,7 +482,7 @@ void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
     // unlike the panel.
     GameObject* table = GameObject::Create("GiftShopConfig", b.canvas->transform());
     auto* config = table->AddComponent<GiftShopConfig>();
-    config->text = giftTableText();
+    config->text = ShippedTableText(kGiftTable, "GiftShop", "the shop is empty");
     config->_T1_Item = kCellTemplate;
 
     GameObject* content =

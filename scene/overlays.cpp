@@ -14,11 +14,6 @@ using namespace scene::ui;
 
 namespace {
 
-GameObject* hidden(GameObject* go) {
-    go->SetActive(false);
-    return go;
-}
-
 void buildSecondary(Built& b, engine::Transform* canvas) {
     UIManager* ui = b.ui;
     // The secondary panels (skins, shop, gifts) live here; opening one hides
@@ -26,14 +21,14 @@ void buildSecondary(Built& b, engine::Transform* canvas) {
     GameObject* second = FullScreen("secondFuncBox", canvas);
     engine::Transform* t = second->transform();
     BuildGiftShop(b, t);
-    ui->CoinBox = hidden(PanelNode("CoinBox", t, {0, 0}, {640, 1000}, palette::kPanel, 40));
+    ui->CoinBox = Hidden(PanelNode("CoinBox", t, {0, 0}, {640, 1000}, palette::kPanel, 40));
     BuildSkinScreen(b, t);
     ui->secondFuncBox = second;
 
     // The skin page's coin tag and preview, the free-skin offer and its tip,
     // the reward pop-ups.
     GameObject* tag =
-        hidden(PanelNode("skinTag2", canvas, {-130, -160}, {200, 64}, palette::kPanel, 32, {1, 1}));
+        Hidden(PanelNode("skinTag2", canvas, {-130, -160}, {200, 64}, palette::kPanel, 32, {1, 1}));
     ui->skinTag2 = tag;
     GameObject* tagCoin = Node("skinTag2Coin", tag->transform(), {0, 0}, {200, 64});
     Label("Text", tagCoin->transform(), {20, 0}, {150, 56}, 34, "0");
@@ -60,12 +55,12 @@ void buildMessageBox(Built& b, engine::Transform* canvas) {
     GameObject* text = Node("messageText", t, {0, 10}, {540, 200});
     Label("Text", text->transform(), {0, 0}, {540, 200}, 36, {}, palette::kTextDark);
     ui->messageYes =
-        hidden(ButtonNode("messageYes", t, {-130, -180}, {220, 96}, palette::kGreen, "Yes", nullptr, 38));
+        Hidden(ButtonNode("messageYes", t, {-130, -180}, {220, 96}, palette::kGreen, "Yes", nullptr, 38));
     ui->messageNo =
-        hidden(ButtonNode("messageNo", t, {130, -180}, {220, 96}, palette::kGrey, "No", nullptr, 38));
+        Hidden(ButtonNode("messageNo", t, {130, -180}, {220, 96}, palette::kGrey, "No", nullptr, 38));
     ui->messageClose = ButtonNode("messageClose", t, {0, -180}, {260, 96}, palette::kBlue, "OK",
                                   On(ui, [](UIManager& u) { u.CloseMessageBox(0); }), 38, true);
-    ui->messagebox = hidden(root);
+    ui->messagebox = Hidden(root);
     ui->messageBG = dim;
     ui->messageTitle = title;
     ui->messageText = text;
@@ -80,14 +75,14 @@ void buildAdverts(Built& b, engine::Transform* canvas) {
     Panel(box, palette::kDim, 0);
     GameObject* inner = PanelNode("revive2", box->transform(), {0, 0}, {520, 200}, palette::kPanel, 40);
     Label("ADLOAD", inner->transform(), {0, 0}, {480, 160}, 36, "...");
-    ui->ADBox = hidden(box);
+    ui->ADBox = Hidden(box);
 
     // The advert notices: two lines each; the interstitial's hides itself.
     auto notice = [&](const char* name, engine::Ref<engine::Text>& one, engine::Ref<engine::Text>& two) {
         GameObject* n = PanelNode(name, canvas, {0, 200}, {640, 150}, palette::kPanel, 36, {0.5f, 0});
         one = Label("TXT1", n->transform(), {0, 30}, {600, 50}, 30);
         two = Label("TXT2", n->transform(), {0, -30}, {600, 50}, 26, {}, palette::kGrey);
-        return hidden(n);
+        return Hidden(n);
     };
     ui->ADSTIP = notice("ADSTIP", ui->ADSTIPTXT1, ui->ADSTIPTXT2);
     ui->IADSTIP = notice("IADSTIP", ui->IADSTIPTXT1, ui->IADSTIPTXT2);
@@ -108,7 +103,7 @@ void BuildOverlays(Built& b, engine::Transform* canvas) {
     Panel(hint, palette::kPanel, 40);
     KeyLabel("Text", hint->transform(), {0, 0}, {560, 120}, 40, "DRAG_TO_TURN");
     hint->AddComponent<RightLeftBeginerDone>();
-    b.tower->m_Beginer_RightLeft = hidden(hint);
+    b.tower->m_Beginer_RightLeft = Hidden(hint);
 
     // The fade before the next stage; its alpha is the coin fly-in's.
     GameObject* fade = FullScreen("TipsBG", canvas);

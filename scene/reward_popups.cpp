@@ -30,11 +30,6 @@ constexpr Color kRibbonEnd{0.8f, 0.55f, 0.1f, 1};
 // Seconds the levels-left hint stays up.
 constexpr float kHintTime = 4;
 
-GameObject* hidden(GameObject* go) {
-    go->SetActive(false);
-    return go;
-}
-
 // A picture that never takes the pointer from the pop-up beneath.
 GameObject* Picture(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
                     const std::shared_ptr<engine::Sprite>& sprite, const Color& color = palette::kText) {
@@ -157,7 +152,7 @@ engine::Transform* giftBox(const std::string& name, engine::Transform* holder, f
 // The parts every gift-box pop-up has, filled into the component.
 void giftParts(RewardPopup* popup, engine::Transform* t, Vector2 giftAt, engine::Image** icon) {
     GameObject* rays = Picture("sunburst", t, giftAt, {560, 560}, sunburstSprite(), kRays);
-    popup->sunburst = hidden(rays);
+    popup->sunburst = Hidden(rays);
 
     GameObject* holder = Node("giftHolder", t, giftAt, {240, 240});
     popup->animatedGiftBox = giftBox("animatedGiftBox", holder->transform(), 240);
@@ -167,7 +162,7 @@ void giftParts(RewardPopup* popup, engine::Transform* t, Vector2 giftAt, engine:
     *icon = iconGo->GetComponent<engine::Image>();
     popup->rewardText =
         Label("rewardText", reward->transform(), {0, -95}, {300, 90}, 76, "0", palette::kAccent);
-    popup->reward = hidden(reward);
+    popup->reward = Hidden(reward);
 }
 
 // A ribbon banner across the top that says the reward is won.
@@ -177,7 +172,7 @@ GameObject* congratsBanner(engine::Transform* t, Vector2 pos) {
     Block("tailL", bt, {-240, -24}, {100, 70}, kRibbonEnd, 12);
     Block("tailR", bt, {240, -24}, {100, 70}, kRibbonEnd, 12);
     Block("band", bt, {0, 0}, {480, 96}, palette::kAccent, 22);
-    return hidden(banner);
+    return Hidden(banner);
 }
 
 void buildLevelReward(Built& b, engine::Transform* canvas) {
@@ -204,7 +199,7 @@ void buildLevelReward(Built& b, engine::Transform* canvas) {
     GameObject* kind = Picture("UILevelRewardIcon", count->transform(), {-45, 0}, {72, 72}, coinSprite());
     Label("Text", count->transform(), {55, 0}, {120, 72}, 48, "x0", palette::kText,
           engine::TextAnchor::MiddleLeft);
-    ui->UILevelRewardCount = hidden(count);
+    ui->UILevelRewardCount = Hidden(count);
     ui->UILevelRewardIcon = kind;
 
     // The claim buttons: plain, and ten times for a video.
@@ -229,7 +224,7 @@ void buildLevelReward(Built& b, engine::Transform* canvas) {
     popIn->tweenTime = 0.25f;
     popIn->setEnabled(false);
     popup->setEnabled(false);
-    ui->UILevelReward = hidden(root);
+    ui->UILevelReward = Hidden(root);
 }
 
 void buildCoinReward(Built& b, engine::Transform* canvas) {
@@ -244,10 +239,10 @@ void buildCoinReward(Built& b, engine::Transform* canvas) {
     giftParts(popup, t, {0, 20}, &icon);
     popup->congrats = congratsBanner(t, {0, 300});
     popup->congratsText =
-        hidden(KeyLabel("congratsText", t, {0, 302}, {460, 86}, 46, "CONGRATULATIONS", palette::kTextDark)
+        Hidden(KeyLabel("congratsText", t, {0, 302}, {460, 86}, 46, "CONGRATULATIONS", palette::kTextDark)
                    ->gameObject());
     popup->setEnabled(false);
-    b.ui->UIReward = hidden(root);
+    b.ui->UIReward = Hidden(root);
 }
 
 // The level-reward icon among the menu's buttons: it wobbles with a red mark
@@ -260,7 +255,7 @@ void buildHint(Built& b) {
     giftBox("gift", icon->transform(), 96);
     GameObject* red =
         Picture("UILevRwdRedTip", icon->transform(), {50, 50}, {34, 34}, CircleSprite(34), palette::kRed);
-    ui->UILevRwdRedTip = hidden(red);
+    ui->UILevRwdRedTip = Hidden(red);
     auto* wobble = icon->AddComponent<ShakFocus>();
     wobble->obj = icon;
     wobble->degree = 12;
@@ -271,7 +266,7 @@ void buildHint(Built& b) {
     iconTime->obj = icon;
     iconTime->delayTime = kHintTime;
     iconTime->setEnabled(false);
-    ui->UILevRwdIcon = hidden(icon);
+    ui->UILevRwdIcon = Hidden(icon);
 
     GameObject* tip = PanelNode("UILevRwdTip", buttons, {-5, 180}, {330, 100}, palette::kPanelLight, 30);
     ui->UILevRwdText = Label("Text", tip->transform(), {0, 0}, {300, 90}, 28, {}, palette::kTextDark);
@@ -279,7 +274,7 @@ void buildHint(Built& b) {
     tipTime->obj = tip;
     tipTime->delayTime = kHintTime;
     tipTime->setEnabled(false);
-    ui->UILevRwdTip = hidden(tip);
+    ui->UILevRwdTip = Hidden(tip);
 
     ui->UIRewardIcon = {reviveCoinSprite(), coinSprite()};
 }

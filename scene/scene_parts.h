@@ -30,8 +30,11 @@ struct Built {
 
 // tower.cpp: sky, camera, colour schemes, the tower, the ball, effect holders.
 void BuildWorld(Built& b);
-// skins.cpp: the skin models on the ball, one shown at a time.
+// skins.cpp: the skin models on the ball, one shown at a time; and the
+// colour of each model by skin id (grey for one without a material), so
+// the interface's pictures of the skins match them.
 void BuildSkins(Built& b);
+std::vector<engine::Color> SkinModelColors(const Built& b);
 // canvas.cpp: the interface canvas with the screen controller.
 void BuildCanvas(Built& b);
 // hud.cpp: the in-game HUD.
@@ -76,6 +79,10 @@ void BuildServices(Built& b);
 
 // templates.cpp: the templates the scene's components create at run time.
 void RegisterSceneTemplates();
+
+// game_scene.cpp: the text of a table shipped in resources/; when it is
+// missing, empty with an error line "[owner] ...: loss".
+std::string ShippedTableText(const char* name, const char* owner, const char* loss);
 
 // A button binding to a component: skipped once the component is gone.
 template <class T, class F>

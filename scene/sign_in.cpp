@@ -3,8 +3,6 @@
 // on an object shown from the load, and the menu's way into the panel.
 #include <string>
 
-#include "engine/core/resources.h"
-#include "framework/Debug.h"
 #include "progression/Acitivity7DayInit.h"
 #include "progression/Activity7dayConfig.h"
 #include "progression/M_7dayShowCheck.h"
@@ -26,15 +24,6 @@ const Color kCard{0.24f, 0.25f, 0.36f, 1.f};
 const Color kStrip{0.36f, 0.3f, 0.62f, 1.f};
 const Color kCover{0.05f, 0.05f, 0.1f, 0.6f};
 const Color kInactive{137.f / 255, 137.f / 255, 137.f / 255, 1.f};
-
-std::string signInTableText() {
-    auto asset = engine::Resources::LoadText(kSignInTable);
-    if (!asset) {
-        Debug::LogError(std::string("[SignIn] no resource \"") + kSignInTable + "\": the days show no items");
-        return {};
-    }
-    return asset->text();
-}
 
 // A white cross of two bars, for the revive icon and the gift's ribbon.
 void cross(Transform* parent, float length, float width, const Color& color) {
@@ -93,7 +82,8 @@ void dayCell(Transform* parent, int day, Vector2 pos, Vector2 size) {
 void BuildSignIn(Built& b, engine::Transform* canvas) {
     // The table and the roll-over live from the load, whether or not the panel opens.
     GameObject* check = Node("7dayCheck", canvas, {0, 0}, {0, 0});
-    check->AddComponent<Activity7dayConfig>()->text = signInTableText();
+    check->AddComponent<Activity7dayConfig>()->text =
+        ShippedTableText(kSignInTable, "SignIn", "the days show no items");
     check->AddComponent<M_7dayShowCheck>();
 
     GameObject* root = FullScreen("7day", canvas);

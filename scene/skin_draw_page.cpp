@@ -39,14 +39,6 @@ const Color kLockedIcon{0.7f, 0.72f, 0.78f, 1};
 const Color kNight{0.16f, 0.18f, 0.27f, 1};
 const Color kLock{0.86f, 0.88f, 0.93f, 1};
 
-Color mix(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-float coverage(float signedDistance) {
-    return std::clamp(0.5f - signedDistance, 0.f, 1.f);
-}
-
 float circleDistance(float x, float y, float cx, float cy, float r) {
     return std::hypot(x - cx, y - cy) - r;
 }
@@ -74,32 +66,23 @@ float lockDistance(float x, float y, float c) {
 // dark silhouette with a padlock, only tinted by the colour to come.
 std::shared_ptr<engine::Sprite> makePicture(const Color& color, bool owned) {
     const int size = kPictureSize;
-    auto tex = std::make_shared<engine::Texture2D>(size, size, owned ? "prizeOwned" : "prizeLocked");
-    std::vector<engine::Color32> px(static_cast<size_t>(size) * static_cast<size_t>(size));
     const float c = static_cast<float>(size) / 2, radius = c - 2;
     const engine::Vector3 light = engine::Normalized(engine::Vector3(-0.45f, 0.55f, 0.7f));
-    const Color base = owned ? color : mix(color, kNight, 0.78f);
-    for (int row = 0; row < size; ++row)
-        for (int col = 0; col < size; ++col) {
-            const float x = static_cast<float>(col) + 0.5f, y = static_cast<float>(row) + 0.5f;
-            const float alpha = coverage(circleDistance(x, y, c, c, radius));
-            const float nx = (x - c) / radius, ny = (y - c) / radius;
-            const float nz = std::sqrt(std::max(0.f, 1 - nx * nx - ny * ny));
-            const float lambert = std::max(0.f, nx * light.x + ny * light.y + nz * light.z);
-            Color shade = base * (owned ? 0.5f + 0.55f * lambert : 0.75f + 0.35f * lambert);
-            if (owned) shade = mix(shade, {1, 1, 1, 1}, 0.75f * std::pow(lambert, 24.f));
-            // A darker rim keeps the ball round on the light cell.
-            shade = mix(shade, base * 0.55f, coverage(radius - 4 - std::hypot(x - c, y - c)) * 0.8f);
-            if (!owned) shade = mix(shade, kLock, coverage(lockDistance(x, y, c)));
-            shade.a = alpha;
-            px[static_cast<size_t>(row) * static_cast<size_t>(size) + static_cast<size_t>(col)] =
-                engine::ToColor32(shade);
-        }
-    tex->SetPixels32(std::move(px));
-    tex->Apply();
-    auto sprite = engine::Sprite::Create(tex);
-    sprite->setName(tex->name());
-    return sprite;
+    const Color base = owned ? color : Mix(color, kNight, 0.78f);
+    return PixelSprite(owned ? "prizeOwned" : "prizeLocked", size, size, [&](int col, int row) {
+        const float x = static_cast<float>(col) + 0.5f, y = static_cast<float>(row) + 0.5f;
+        const float alpha = Coverage(circleDistance(x, y, c, c, radius));
+        const float nx = (x - c) / radius, ny = (y - c) / radius;
+        const float nz = std::sqrt(std::max(0.f, 1 - nx * nx - ny * ny));
+        const float lambert = std::max(0.f, nx * light.x + ny * light.y + nz * light.z);
+        Color shade = base * (owned ? 0.5f + 0.55f * lambert : 0.75f + 0.35f * lambert);
+        if (owned) shade = Mix(shade, {1, 1, 1, 1}, 0.75f * std::pow(lambert, 24.f));
+        // A darker rim keeps the ball round on the light cell.
+        shade = Mix(shade, base * 0.55f, Coverage(radius - 4 - std::hypot(x - c, y - c)) * 0.8f);
+        if (!owned) shade = Mix(shade, kLock, Coverage(lockDistance(x, y, c)));
+        shade.a = alpha;
+        return engine::ToColor32(shade);
+    });
 }
 
 // The pictures are the same on every load: made once per colour.
@@ -109,21 +92,6 @@ std::shared_ptr<engine::Sprite> picture(const Color& color, bool owned) {
     auto& slot = cache[{key.r, key.g, key.b, owned}];
     if (!slot) slot = makePicture(color, owned);
     return slot;
-}
-
-engine::Text* cellLabel(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,
-                        const Color& color) {
-    engine::Text* text = Label(name, parent, pos, size, fontSize, {}, color);
-    text->setRaycastTarget(false);
-    return text;
-}
-
-engine::Image* quietImage(GameObject* go, const std::shared_ptr<engine::Sprite>& sprite, const Color& color) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->setSprite(sprite);
-    image->setColor(color);
-    image->setRaycastTarget(false);
-    return image;
 }
 
 GameObject* drawCell() {
@@ -140,18 +108,18 @@ GameObject* drawCell() {
 
     const float side = static_cast<float>(kPictureSize);
     GameObject* icon = Node("icon", t, {0, kIconY}, {side, side});
-    quietImage(icon, CircleSprite(kPictureSize), {1, 1, 1, 1});
-    engine::Text* name = cellLabel("iname", t, {0, -72}, {192, 30}, 24, palette::kTextDark);
-    engine::Text* desc = cellLabel("desc", t, {0, -100}, {192, 34}, 15, palette::kGrey);
+    QuietImage(icon, CircleSprite(kPictureSize), {1, 1, 1, 1});
+    engine::Text* name = Label("iname", t, {0, -72}, {192, 30}, 24, {}, palette::kTextDark);
+    engine::Text* desc = Label("desc", t, {0, -100}, {192, 34}, 15, {}, palette::kGrey);
 
     // The worn mark: a green disc with a tick.
     GameObject* selected = Node("selected", t, {72, 92}, {44, 44});
-    quietImage(selected, CircleSprite(44), palette::kGreen);
+    QuietImage(selected, CircleSprite(44), palette::kGreen);
     GameObject* shortStroke = Node("a", selected->transform(), {-7, -3}, {7, 17});
-    quietImage(shortStroke, RoundedSprite(7, 17, 3), palette::kText);
+    QuietImage(shortStroke, RoundedSprite(7, 17, 3), palette::kText);
     shortStroke->transform()->setLocalRotation(engine::Euler(0, 0, 45));
     GameObject* longStroke = Node("b", selected->transform(), {5, 2}, {7, 27});
-    quietImage(longStroke, RoundedSprite(7, 27, 3), palette::kText);
+    QuietImage(longStroke, RoundedSprite(7, 27, 3), palette::kText);
     longStroke->transform()->setLocalRotation(engine::Euler(0, 0, -40));
     selected->SetActive(false);
 
@@ -165,10 +133,10 @@ GameObject* drawCell() {
 // A coin and a price, side by side, centred at pos.
 void priceTag(Transform* parent, Vector2 pos, int price, const Color& textColor, const Color& coinColor) {
     GameObject* tag = Node("price", parent, pos, {200, 40});
-    quietImage(Node("coinIcon", tag->transform(), {-44, 0}, {30, 30}), CircleSprite(30), coinColor);
+    QuietImage(Node("coinIcon", tag->transform(), {-44, 0}, {30, 30}), CircleSprite(30), coinColor);
     GameObject* rim = Node("rim", tag->transform(), {-44, 0}, {30, 30});
-    quietImage(rim, RingSprite(30, 3), {0.85f, 0.55f, 0.05f, 1});
-    cellLabel("Text", tag->transform(), {18, 0}, {100, 40}, 30, textColor)->setText(std::to_string(price));
+    QuietImage(rim, RingSprite(30, 3), {0.85f, 0.55f, 0.05f, 1});
+    Label("Text", tag->transform(), {18, 0}, {100, 40}, 30, {}, textColor)->setText(std::to_string(price));
 }
 
 }  // namespace
@@ -234,7 +202,7 @@ void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, e
     }
     GameObject* adBadge = Node("ad", payAd->transform(), {-92, -22}, {56, 32});
     Panel(adBadge, palette::kText, 10)->setRaycastTarget(false);
-    cellLabel("label", adBadge->transform(), {0, 0}, {56, 32}, 22, palette::kBlue)->setText("AD");
+    Label("label", adBadge->transform(), {0, 0}, {56, 32}, 22, {}, palette::kBlue)->setText("AD");
     priceTag(payAd->transform(), {18, -22}, setting->price / 2, palette::kText, palette::kAccent);
 
     setting->itemList = content;
@@ -253,7 +221,7 @@ void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, e
     // Its tab beside the condition page's: it shows this page alone and
     // dims the other tab.
     GameObject* tab = PanelNode("tab2", tabs->transform(), {155, 0}, {300, 84},
-                                mix(palette::kAccent, {0, 0, 0, 1}, 0.35f), 42);
+                                Mix(palette::kAccent, {0, 0, 0, 1}, 0.35f), 42);
     GameObject* lit = PanelNode("bg2", tab->transform(), {0, 0}, {300, 84}, palette::kAccent, 42);
     KeyLabel("Text", tab->transform(), {0, 0}, {280, 76}, 40, "PRIZE_DRAW", palette::kTextDark);
     GameObject* badge = PanelNode("tip2", tab->transform(), {138, 32}, {34, 34}, palette::kRed, 17);

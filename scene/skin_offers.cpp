@@ -1,9 +1,7 @@
 // The skin offers: the free-skin panel with its tip on the menu, the
 // single-skin preview, the skin-trial and skill info boxes, and the
 // background cells that rise behind the tower.
-#include "engine/render/renderer.h"
 #include "gameplay/LevelManager.h"
-#include "gameplay/SkinsListInfo.h"
 #include "gameplay/TikToCells.h"
 #include "progression/FreeSkinTip.h"
 #include "progression/ShowSkin.h"
@@ -20,24 +18,6 @@ using namespace scene::ui;
 
 namespace {
 
-GameObject* hidden(GameObject* go) {
-    go->SetActive(false);
-    return go;
-}
-
-// The colour of each skin model on the ball, so the previews match them.
-std::vector<Color> skinColors(Built& b) {
-    std::vector<Color> colors;
-    auto* list = b.ball ? b.ball->GetComponentInChildren<SkinsListInfo>(true) : nullptr;
-    if (!list) return colors;
-    for (const auto& model : list->Skins) {
-        auto* renderer = model ? model->GetComponent<engine::MeshRenderer>() : nullptr;
-        auto material = renderer ? renderer->sharedMaterial() : nullptr;
-        colors.push_back(material ? material->color() : palette::kGrey);
-    }
-    return colors;
-}
-
 // One flat preview per skin id, all hidden: a ball in the skin's colour
 // with a highlight. Pictures rather than models keep a hundred of them cheap.
 std::vector<engine::Ref<GameObject>> skinPreviews(const std::vector<Color>& colors, Transform* parent,
@@ -52,7 +32,7 @@ std::vector<engine::Ref<GameObject>> skinPreviews(const std::vector<Color>& colo
             Node("shine", ball->transform(), {-size * 0.2f, size * 0.2f}, {size * 0.28f, size * 0.28f});
         shine->AddComponent<engine::Image>()->setSprite(CircleSprite(diameter / 4));
         shine->GetComponent<engine::Image>()->setColor({1, 1, 1, 0.45f});
-        previews.emplace_back(hidden(ball));
+        previews.emplace_back(Hidden(ball));
     }
     return previews;
 }
@@ -65,7 +45,7 @@ GameObject* modal(const std::string& name, Transform* parent, Vector2 size, Game
     Color solid = palette::kPanel;
     solid.a = 1;
     *panel = PanelNode("panel", root->transform(), {0, 40}, size, solid, 40);
-    return hidden(root);
+    return Hidden(root);
 }
 
 // The mark of a video on a button.
@@ -121,7 +101,7 @@ void buildFreeSkinTip(Built& b, Transform* canvas) {
     slide->speedTime = 280;
     slide->delayTime = 1.5f;
     menu->AddComponent<FreeSkinTip>();
-    ui->UIFreeSkinTip = hidden(tip);
+    ui->UIFreeSkinTip = Hidden(tip);
 }
 
 void buildPreview(Built& b, Transform* canvas, const std::vector<Color>& colors) {
@@ -167,7 +147,7 @@ void buildPreview(Built& b, Transform* canvas, const std::vector<Color>& colors)
     // The preview brings its own coin count in the corner where the menu's
     // count sits.
     GameObject* coins =
-        hidden(PanelNode("skinShowCoin", canvas, {-130, -70}, {200, 64}, palette::kPanel, 32, {1, 1}));
+        Hidden(PanelNode("skinShowCoin", canvas, {-130, -70}, {200, 64}, palette::kPanel, 32, {1, 1}));
     PanelNode("icon", coins->transform(), {-66, 0}, {48, 48}, palette::kAccent, 24);
     show->COIN = Label("COIN", coins->transform(), {24, 0}, {130, 56}, 36, "0");
     ui->SKINSHOWLIST = {coins};
@@ -213,7 +193,7 @@ void RegisterSkinOfferTemplates() {
 
 void BuildSkinOffers(Built& b, Transform* canvas) {
     UIManager* ui = b.ui;
-    const std::vector<Color> colors = skinColors(b);
+    const std::vector<Color> colors = SkinModelColors(b);
     buildPreview(b, canvas, colors);
     buildFreeSkin(b, canvas, colors);
     buildFreeSkinTip(b, canvas);

@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/renderer.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/CSAddItems.h"
 #include "gameplay/CSCell.h"
 #include "gameplay/IMA.h"
-#include "gameplay/SkinsListInfo.h"
 #include "progression/SkinChooseOnClick.h"
 #include "progression/SkinSetting.h"
 #include "progression/SkinTagHandle.h"
@@ -36,46 +34,15 @@ const Color kCellColor{0.96f, 0.96f, 0.99f, 1};
 const Color kBarBack{0.78f, 0.8f, 0.86f, 1};
 const Color kLockedIcon{0.7f, 0.72f, 0.78f, 1};
 
-GameObject* hidden(GameObject* go) {
-    go->SetActive(false);
-    return go;
-}
-
-Color mix(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// The colour of each skin model on the ball, so that the icons match them.
-std::vector<Color> modelColors(Built& b) {
-    std::vector<Color> colors;
-    auto* list = b.ball ? b.ball->GetComponentInChildren<SkinsListInfo>(true) : nullptr;
-    if (!list) return colors;
-    for (const auto& model : list->Skins) {
-        auto* renderer = model ? model->GetComponent<engine::MeshRenderer>() : nullptr;
-        auto material = renderer ? renderer->sharedMaterial() : nullptr;
-        colors.push_back(material ? material->color() : palette::kGrey);
-    }
-    return colors;
-}
-
 // A skin's icon: its ball with a shade and a highlight.
 GameObject* skinIcon(const std::string& name, const Color& color) {
     GameObject* icon = Node(name, nullptr, {0, 0}, {kIconSize, kIconSize});
     icon->AddComponent<IMA>();
-    auto* ball = icon->AddComponent<engine::Image>();
-    ball->setSprite(CircleSprite(static_cast<int>(kIconSize)));
-    ball->setColor(color);
-    ball->setRaycastTarget(false);
+    QuietImage(icon, CircleSprite(static_cast<int>(kIconSize)), color);
     GameObject* shade = Node("shade", icon->transform(), {8, -8}, {84, 84});
-    auto* s = shade->AddComponent<engine::Image>();
-    s->setSprite(CircleSprite(84));
-    s->setColor(mix(color, {0, 0, 0, 1}, 0.18f));
-    s->setRaycastTarget(false);
+    QuietImage(shade, CircleSprite(84), Mix(color, {0, 0, 0, 1}, 0.18f));
     GameObject* shine = Node("shine", icon->transform(), {-22, 24}, {30, 30});
-    auto* h = shine->AddComponent<engine::Image>();
-    h->setSprite(CircleSprite(30));
-    h->setColor({1, 1, 1, 0.7f});
-    h->setRaycastTarget(false);
+    QuietImage(shine, CircleSprite(30), {1, 1, 1, 0.7f});
     return icon;
 }
 
@@ -83,14 +50,6 @@ engine::Image* quietPanel(GameObject* go, const Color& color, int radius) {
     engine::Image* image = Panel(go, color, radius);
     image->setRaycastTarget(false);
     return image;
-}
-
-// A plain label that never takes the cell's click.
-engine::Text* cellLabel(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,
-                        const Color& color) {
-    engine::Text* text = Label(name, parent, pos, size, fontSize, {}, color);
-    text->setRaycastTarget(false);
-    return text;
 }
 
 GameObject* skinCell(int skinCount) {
@@ -105,25 +64,19 @@ GameObject* skinCell(int skinCount) {
     Transform* t = cell->transform();
 
     GameObject* icon = Node("icon", t, {0, kIconY}, {kIconSize, kIconSize});
-    engine::Image* iconImage = icon->AddComponent<engine::Image>();
-    iconImage->setSprite(CircleSprite(static_cast<int>(kIconSize)));
-    iconImage->setColor(kLockedIcon);
-    iconImage->setRaycastTarget(false);
+    QuietImage(icon, CircleSprite(static_cast<int>(kIconSize)), kLockedIcon);
 
     // The not-owned cover: the icon dimmed, with a padlock.
     GameObject* mask = Node("mask", t, {0, kIconY}, {kIconSize, kIconSize});
-    engine::Image* dim = mask->AddComponent<engine::Image>();
-    dim->setSprite(CircleSprite(static_cast<int>(kIconSize)));
-    dim->setColor({0.1f, 0.1f, 0.16f, 0.5f});
-    dim->setRaycastTarget(false);
+    QuietImage(mask, CircleSprite(static_cast<int>(kIconSize)), {0.1f, 0.1f, 0.16f, 0.5f});
     GameObject* shackle = Node("shackle", mask->transform(), {0, 12}, {30, 30});
     engine::Image* ring = shackle->AddComponent<engine::Image>();
     ring->setSprite(RingSprite(30, 6));
     ring->setRaycastTarget(false);
     quietPanel(Node("lock", mask->transform(), {0, -6}, {40, 30}), palette::kText, 6);
 
-    engine::Text* name = cellLabel("iname", t, {0, -15}, {280, 40}, 30, palette::kTextDark);
-    engine::Text* desc = cellLabel("desc", t, {0, -48}, {284, 32}, 21, palette::kGrey);
+    engine::Text* name = Label("iname", t, {0, -15}, {280, 40}, 30, {}, palette::kTextDark);
+    engine::Text* desc = Label("desc", t, {0, -48}, {284, 32}, 21, {}, palette::kGrey);
 
     GameObject* bar = Node("pbar", t, {0, -78}, {230, 18});
     quietPanel(bar, kBarBack, 9);
@@ -133,32 +86,23 @@ GameObject* skinCell(int skinCount) {
     process->setFillMethod(engine::Image::FillMethod::Horizontal);
     process->setFillOrigin(engine::Image::Left);
 
-    engine::Text* descbak = cellLabel("descbak", t, {0, -108}, {284, 30}, 21, palette::kTextDark);
+    engine::Text* descbak = Label("descbak", t, {0, -108}, {284, 30}, 21, {}, palette::kTextDark);
 
     GameObject* coin = Node("coin", t, {0, -78}, {200, 40});
     GameObject* coinIcon = Node("coinIcon", coin->transform(), {-60, 0}, {30, 30});
-    engine::Image* coinDisc = coinIcon->AddComponent<engine::Image>();
-    coinDisc->setSprite(CircleSprite(30));
-    coinDisc->setColor(palette::kAccent);
-    coinDisc->setRaycastTarget(false);
+    QuietImage(coinIcon, CircleSprite(30), palette::kAccent);
     engine::Text* price =
-        cellLabel("coinText", coin->transform(), {16, 0}, {140, 40}, 28, palette::kTextDark);
+        Label("coinText", coin->transform(), {16, 0}, {140, 40}, 28, {}, palette::kTextDark);
 
     // Badges: claimable, advert unlock, worn.
     GameObject* unlock = Node("unlock", t, {-112, 100}, {48, 48});
-    engine::Image* star = unlock->AddComponent<engine::Image>();
-    star->setSprite(CircleSprite(48));
-    star->setColor(palette::kAccent);
-    star->setRaycastTarget(false);
-    cellLabel("mark", unlock->transform(), {0, 0}, {48, 48}, 34, palette::kTextDark)->setText("!");
+    QuietImage(unlock, CircleSprite(48), palette::kAccent);
+    Label("mark", unlock->transform(), {0, 0}, {48, 48}, 34, {}, palette::kTextDark)->setText("!");
     GameObject* ads = Node("ads", t, {100, 102}, {76, 40});
     quietPanel(ads, palette::kBlue, 20);
-    cellLabel("label", ads->transform(), {0, 0}, {76, 40}, 26, palette::kText)->setText("AD");
+    Label("label", ads->transform(), {0, 0}, {76, 40}, 26, {}, palette::kText)->setText("AD");
     GameObject* selected = Node("selected", t, {108, 100}, {52, 52});
-    engine::Image* tick = selected->AddComponent<engine::Image>();
-    tick->setSprite(CircleSprite(52));
-    tick->setColor(palette::kGreen);
-    tick->setRaycastTarget(false);
+    QuietImage(selected, CircleSprite(52), palette::kGreen);
     GameObject* shortStroke = Node("a", selected->transform(), {-8, -4}, {8, 20});
     quietPanel(shortStroke, palette::kText, 4);
     shortStroke->transform()->setLocalRotation(engine::Euler(0, 0, 45));
@@ -200,7 +144,7 @@ void registerTemplates(const std::vector<Color>& colors) {
 
 void BuildSkinScreen(Built& b, engine::Transform* secondary) {
     UIManager* ui = b.ui;
-    const std::vector<Color> colors = modelColors(b);
+    const std::vector<Color> colors = SkinModelColors(b);
     registerTemplates(colors);
 
     GameObject* screen = FullScreen("skinUI", secondary);
@@ -267,8 +211,8 @@ void BuildSkinScreen(Built& b, engine::Transform* secondary) {
     ui->skinBox = view;
     ui->skinTag = tabs;
     b.tower->m_Skin_UI = screen;
-    hidden(tabBadge);
-    hidden(screen);
+    Hidden(tabBadge);
+    Hidden(screen);
 }
 
 }  // namespace scene::detail

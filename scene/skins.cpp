@@ -11,6 +11,7 @@
 #include "scene/effects.h"
 #include "scene/meshes.h"
 #include "scene/scene_parts.h"
+#include "scene/ui_kit.h"
 
 namespace scene::detail {
 
@@ -95,6 +96,18 @@ GameObject* inPlace(GameObject* parent, const char* name, const Color& color, fl
 }
 
 }  // namespace
+
+std::vector<Color> SkinModelColors(const Built& b) {
+    std::vector<Color> colors;
+    auto* list = b.ball ? b.ball->GetComponentInChildren<SkinsListInfo>(true) : nullptr;
+    if (!list) return colors;
+    for (const auto& model : list->Skins) {
+        auto* renderer = model ? model->GetComponent<engine::MeshRenderer>() : nullptr;
+        auto material = renderer ? renderer->sharedMaterial() : nullptr;
+        colors.push_back(material ? material->color() : scene::ui::palette::kGrey);
+    }
+    return colors;
+}
 
 void BuildSkins(Built& b) {
     GameObject* list = GameObject::Create(SkinsListInfo::kObjectName, b.ball->transform());

@@ -22,18 +22,23 @@ float roundedCoverage(float x, float y, float w, float h, float r) {
 }
 
 std::shared_ptr<engine::Sprite> makeShape(int width, int height, int radius, const std::string& name) {
+    const float r = static_cast<float>(std::min({radius, width / 2, height / 2}));
+    return PixelSprite(name, width, height, [&](int x, int y) {
+        return WhitePixel(r <= 0 ? 1.f
+                                 : roundedCoverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                                                   static_cast<float>(width), static_cast<float>(height), r));
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> PixelSprite(const std::string& name, int width, int height,
+                                            const std::function<engine::Color32(int, int)>& pixel) {
     auto tex = std::make_shared<engine::Texture2D>(width, height, name);
     std::vector<engine::Color32> px(static_cast<size_t>(width) * static_cast<size_t>(height));
-    const float r = static_cast<float>(std::min({radius, width / 2, height / 2}));
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float a = r <= 0
-                                ? 1.f
-                                : roundedCoverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                                                  static_cast<float>(width), static_cast<float>(height), r);
-            px[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = {
-                255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.f))};
-        }
+        for (int x = 0; x < width; ++x)
+            px[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = pixel(x, y);
     tex->SetPixels32(std::move(px));
     tex->Apply();
     auto sprite = engine::Sprite::Create(tex);
@@ -41,7 +46,9 @@ std::shared_ptr<engine::Sprite> makeShape(int width, int height, int radius, con
     return sprite;
 }
 
-}  // namespace
+engine::Color32 WhitePixel(float opacity) {
+    return {255, 255, 255, static_cast<uint8_t>(std::lround(opacity * 255.f))};
+}
 
 std::shared_ptr<engine::Sprite> RoundedSprite(int width, int height, int radius) {
     // A texture per panel size keeps corners round however the panel is shaped.
@@ -61,20 +68,11 @@ std::shared_ptr<engine::Sprite> RingSprite(int diameter, int width) {
     static std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>> cache;
     auto& slot = cache[{diameter, width}];
     if (slot) return slot;
-    auto tex = std::make_shared<engine::Texture2D>(diameter, diameter, "ring");
-    std::vector<engine::Color32> px(static_cast<size_t>(diameter) * static_cast<size_t>(diameter));
     const float c = static_cast<float>(diameter) / 2, outer = c, inner = c - static_cast<float>(width);
-    for (int y = 0; y < diameter; ++y)
-        for (int x = 0; x < diameter; ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c);
-            const float a = std::clamp(std::min(outer - d, d - inner) + 0.5f, 0.f, 1.f);
-            px[static_cast<size_t>(y) * static_cast<size_t>(diameter) + static_cast<size_t>(x)] = {
-                255, 255, 255, static_cast<uint8_t>(std::lround(a * 255.f))};
-        }
-    tex->SetPixels32(std::move(px));
-    tex->Apply();
-    slot = engine::Sprite::Create(tex);
-    slot->setName("ring");
+    slot = PixelSprite("ring", diameter, diameter, [&](int x, int y) {
+        const float d = std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c);
+        return WhitePixel(std::clamp(std::min(outer - d, d - inner) + 0.5f, 0.f, 1.f));
+    });
     return slot;
 }
 
@@ -87,6 +85,19 @@ std::shared_ptr<engine::Sprite> Tinted(const std::shared_ptr<engine::Sprite>& sh
     tex->SetPixels32(std::move(px));
     tex->Apply();
     return engine::Sprite::Create(tex);
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+float Coverage(float distancePx) {
+    return std::clamp(0.5f - distancePx, 0.f, 1.f);
+}
+
+GameObject* Hidden(GameObject* go) {
+    go->SetActive(false);
+    return go;
 }
 
 GameObject* Node(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, Vector2 anchor) {
@@ -138,6 +149,14 @@ engine::Text* Label(const std::string& name, Transform* parent, Vector2 pos, Vec
     // Labels never take the pointer from the button beneath.
     label->setRaycastTarget(false);
     return label;
+}
+
+engine::Image* QuietImage(GameObject* go, const std::shared_ptr<engine::Sprite>& sprite, const Color& color) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->setSprite(sprite);
+    image->setColor(color);
+    image->setRaycastTarget(false);
+    return image;
 }
 
 engine::Text* KeyLabel(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,

@@ -35,6 +35,13 @@ inline const Color kGrey{0.55f, 0.57f, 0.65f, 1.f};
 inline const Color kClear{1.f, 1.f, 1.f, 0.f};
 }  // namespace palette
 
+// A picture made pixel by pixel: pixel(x, y) for each pixel, row 0 at the
+// bottom; the texture and the sprite both carry name.
+std::shared_ptr<engine::Sprite> PixelSprite(const std::string& name, int width, int height,
+                                            const std::function<engine::Color32(int, int)>& pixel);
+// A white pixel of the given opacity (0..1), for shapes their image tints.
+engine::Color32 WhitePixel(float opacity);
+
 // A rounded rectangle of the given size and corner radius, white (the
 // image's colour tints it); shared per size.
 std::shared_ptr<engine::Sprite> RoundedSprite(int width, int height, int radius);
@@ -44,11 +51,20 @@ std::shared_ptr<engine::Sprite> RingSprite(int diameter, int width);
 // A copy of a white shape in one colour (for images whose colour others set).
 std::shared_ptr<engine::Sprite> Tinted(const std::shared_ptr<engine::Sprite>& shape, const Color& color);
 
+// For generated pictures: a blended toward b by t (alpha too), and how much
+// of a pixel a shape covers from the signed distance (negative inside) of
+// the pixel's centre to its edge, in pixels.
+Color Mix(const Color& a, const Color& b, float t);
+float Coverage(float distancePx);
+
 // An empty UI object with its rectangle centred at `pos` from the anchor.
 GameObject* Node(const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
                  Vector2 anchor = {0.5f, 0.5f});
 // A node stretched over its whole parent.
 GameObject* FullScreen(const std::string& name, Transform* parent);
+
+// Hides a freshly built object and hands it back.
+GameObject* Hidden(GameObject* go);
 
 // A rounded panel (radius 0: a plain block).
 engine::Image* Panel(GameObject* go, const Color& color, int radius = 28);
@@ -64,6 +80,9 @@ engine::Text* KeyLabel(const std::string& name, Transform* parent, Vector2 pos, 
                        const std::string& key, const Color& color = palette::kText,
                        engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                        Vector2 anchor = {0.5f, 0.5f});
+
+// An image that never takes the click meant for what lies beneath.
+engine::Image* QuietImage(GameObject* go, const std::shared_ptr<engine::Sprite>& sprite, const Color& color);
 
 // A rounded button whose first child is its label (a key, or a fixed text
 // when `fixed`), bound to `onClick` as the editor would bind it.

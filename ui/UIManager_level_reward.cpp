@@ -1,6 +1,5 @@
 // The level-reward dialog: opened from the menu's reward icon, it shows what
 // the claimable milestone row gives; and the coin reward pop-up.
-#include "data/LanguageManager.h"
 #include "gameplay/BaseManager.h"
 #include "progression/LevelRewardControlB.h"
 #include "progression/RewardUIControl.h"
@@ -34,11 +33,7 @@ void UIManager::ShowLevelReward() {
     }
     const LevelRewardRow row = LevelRewardRow::Of(manager->LevelRWDID);
     if (UILevelRewardCount) UILevelRewardCount->SetActive(false);
-    if (UILevelRewardText) {
-        LanguageManager* lm = LanguageManager::Singleton();
-        const std::string level = std::to_string(row.level);
-        UILevelRewardText->setText(lm ? lm->GetString("LEVELREWARDTEXT", level) : level);
-    }
+    if (UILevelRewardText) UILevelRewardText->setText(row.levelText());
     if (ShowRewardKind(row.kind(), componentOf<engine::Image>(UILevelRewardIcon)) && UILevelRewardCount) {
         if (auto* count = UILevelRewardCount->GetComponentInChildren<engine::Text>(true))
             count->setText("x" + std::to_string(row.amount()));

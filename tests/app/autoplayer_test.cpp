@@ -10,25 +10,22 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "scene/game_scene.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 
 using engine::PlayerPrefs;
 
 namespace {
 
-class AutoplayerTest : public testsupport::WorldTest {
+class AutoplayerTest : public scenetest::GameSceneTest {
 protected:
     void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        GameSceneTest::SetUp();
         RegisterFrameworkPrefabs();
-        scene::RegisterGameScene();
         tw.load(scene::kGameSceneName);
     }
     void TearDown() override {
         bot.Uninstall();
-        engine::log::setQuiet(false);
+        GameSceneTest::TearDown();
     }
     // Frames until the bot has finished `levels` levels; false on the cap.
     bool playUntil(int levels, int frameCap) {

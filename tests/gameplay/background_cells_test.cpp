@@ -5,47 +5,37 @@
 
 #include "engine/anim/animator.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/application.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/player_prefs.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/TikToCells.h"
 #include "gameplay/colorManager.h"
-#include "scene/game_scene.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
 
 namespace {
 
-class SceneBehavioursTest : public testsupport::WorldTest {
+class SceneBehavioursTest : public scenetest::GameSceneTest {
 protected:
-    LevelManager* lm = nullptr;
     void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        scene::RegisterGameScene();
-        tw.load(scene::kGameSceneName);
-        step(2);
-        lm = LevelManager::Instance();
-        ASSERT_NE(lm, nullptr);
+        GameSceneTest::SetUp();
+        loadScene();
     }
-    void TearDown() override { engine::log::setQuiet(false); }
     std::vector<engine::GameObject*> cells() const {
         std::vector<engine::GameObject*> out;
-        for (engine::Transform* t : lm->tikto->transform()->children()) out.push_back(t->gameObject());
+        for (engine::Transform* t : mc->tikto->transform()->children()) out.push_back(t->gameObject());
         return out;
     }
 };
 
 TEST_F(SceneBehavioursTest, ACellRisesFadesAndIsClearedLater) {
-    ASSERT_TRUE(lm->tikto);
+    ASSERT_TRUE(mc->tikto);
     // The ball would add cells of its own at every bounce on the menu.
-    lm->GetComponent<engine::Rigidbody>()->setIsKinematic(true);
+    mc->GetComponent<engine::Rigidbody>()->setIsKinematic(true);
     step();
-    lm->addTiktoCell();
+    mc->addTiktoCell();
     ASSERT_EQ(cells().size(), 1u);
     engine::GameObject* cell = cells()[0];
     engine::Ref<engine::GameObject> ref(cell);
@@ -56,7 +46,7 @@ TEST_F(SceneBehavioursTest, ACellRisesFadesAndIsClearedLater) {
     bool known = false;
     for (const auto& s : rise->sprites) known = known || s == picture->sprite();
     EXPECT_TRUE(known);
-    EXPECT_EQ(picture->color(), lm->colorSchemen->tiktoRef);
+    EXPECT_EQ(picture->color(), mc->colorSchemen->tiktoRef);
     const engine::Vector3 start = cell->transform()->localPosition();
     EXPECT_FLOAT_EQ(start.y, -72.f);
     EXPECT_GE(start.x, -25.f);
@@ -76,7 +66,7 @@ TEST_F(SceneBehavioursTest, ACellRisesFadesAndIsClearedLater) {
     EXPECT_LT(picture->color().a, 0.01f);
 
     // The next cell clears the finished one two seconds later.
-    lm->addTiktoCell();
+    mc->addTiktoCell();
     step(60);
     EXPECT_TRUE(ref);
     step(65);
@@ -87,7 +77,7 @@ TEST_F(SceneBehavioursTest, ACellRisesFadesAndIsClearedLater) {
 TEST_F(SceneBehavioursTest, TheCellsRideWithTheCamera) {
     engine::GameObject* camera = engine::GameObject::Find("Main Camera");
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(lm->tikto->transform()->parent(), camera->transform());
+    EXPECT_EQ(mc->tikto->transform()->parent(), camera->transform());
 }
 
 TEST_F(SceneBehavioursTest, LevelUpBuysTheNextObjectWhenTheMoneyCoversIt) {
@@ -95,33 +85,33 @@ TEST_F(SceneBehavioursTest, LevelUpBuysTheNextObjectWhenTheMoneyCoversIt) {
     engine::GameObject* b = engine::GameObject::Create("b");
     a->SetActive(false);
     b->SetActive(false);
-    lm->objects = {a, b};
-    lm->currencyList = {10, 20, 30};
-    lm->currentObjectLevel = 0;
+    mc->objects = {a, b};
+    mc->currencyList = {10, 20, 30};
+    mc->currentObjectLevel = 0;
 
-    lm->currency = 5;
-    lm->LevelUp();
+    mc->currency = 5;
+    mc->LevelUp();
     EXPECT_FALSE(a->activeSelf());
-    EXPECT_EQ(lm->currency, 5);
+    EXPECT_EQ(mc->currency, 5);
     EXPECT_FALSE(PlayerPrefs::HasKey("currency"));
     EXPECT_FALSE(PlayerPrefs::HasKey("currentObjectLevel"));
 
-    lm->currency = 35;
-    lm->LevelUp();
-    lm->LevelUp();
+    mc->currency = 35;
+    mc->LevelUp();
+    mc->LevelUp();
     EXPECT_TRUE(a->activeSelf());
     EXPECT_TRUE(b->activeSelf());
-    EXPECT_EQ(lm->currency, 5);
+    EXPECT_EQ(mc->currency, 5);
     EXPECT_EQ(PlayerPrefs::GetInt("currency", -1), 5);
-    EXPECT_EQ(lm->currentObjectLevel, 2);
+    EXPECT_EQ(mc->currentObjectLevel, 2);
     EXPECT_EQ(PlayerPrefs::GetInt("currentObjectLevel", -1), 2);
 
     // Everything shown: the third price is there but the shop only says
     // "coming soon".
-    lm->currency = 100;
-    lm->LevelUp();
-    EXPECT_EQ(lm->currency, 100);
-    EXPECT_EQ(lm->currentObjectLevel, 2);
+    mc->currency = 100;
+    mc->LevelUp();
+    EXPECT_EQ(mc->currency, 100);
+    EXPECT_EQ(mc->currentObjectLevel, 2);
     engine::Animator* soon = UIManager::Instance()->skinsComingSoon.get();
     ASSERT_NE(soon, nullptr);
     EXPECT_TRUE(soon->GetCurrentAnimatorStateInfo().IsName("comingSoon"));
@@ -129,14 +119,14 @@ TEST_F(SceneBehavioursTest, LevelUpBuysTheNextObjectWhenTheMoneyCoversIt) {
 
 TEST_F(SceneBehavioursTest, UpdateObjectsShowsTheBoughtOnesAndLeavesTheRest) {
     std::vector<engine::GameObject*> made;
-    lm->objects.clear();
+    mc->objects.clear();
     for (int i = 0; i < 4; ++i) {
         made.push_back(engine::GameObject::Create("o" + std::to_string(i)));
         made.back()->SetActive(i == 3);
-        lm->objects.emplace_back(made.back());
+        mc->objects.emplace_back(made.back());
     }
-    lm->currentObjectLevel = 2;
-    lm->UpdateObjects();
+    mc->currentObjectLevel = 2;
+    mc->UpdateObjects();
     EXPECT_TRUE(made[0]->activeSelf());
     EXPECT_TRUE(made[1]->activeSelf());
     EXPECT_FALSE(made[2]->activeSelf());

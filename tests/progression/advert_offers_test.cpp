@@ -28,7 +28,7 @@
 #include "services/ADButton.h"
 #include "services/ApplicationManager.h"
 #include "tests/support/json_lines.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "ui/CenterTip.h"
 #include "ui/UIManager.h"
 
@@ -39,71 +39,24 @@ using engine::PlayerPrefs;
 
 constexpr int64_t kDayMicros = 86400LL * 1000000LL;
 
-class AdvertOffersTest : public testsupport::WorldTest {
+class AdvertOffersTest : public scenetest::GameSceneTest {
 protected:
     void SetUp() override {
-        engine::log::setQuiet(true);
-        online();
-        scene::RegisterGameScene();
-        // The facade takes the unit from the settings as the scene wakes;
-        // readiness scripted before the load must name the same unit.
-        unit = engine::Settings::GetString(engine::Settings::kRewardedUnitId);
+        GameSceneTest::SetUp();
         // Short videos keep the tests quick.
         engine::Plexora::simulation().rewardedSeconds = 0.5f;
     }
-    void TearDown() override {
-        engine::Plexora::simulation() = engine::Plexora::Simulation();
-        engine::log::setQuiet(false);
-    }
 
-    void load() {
-        tw.load(scene::kGameSceneName);
-        step(2);
-    }
     // A run already going, as after "next level".
     void loadPlaying() {
         LevelManager::go2Next = true;
-        load();
+        loadScene();
         ASSERT_EQ(LevelManager::stat, userstat::PLAYING);
-    }
-    void online() {
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    }
-    void offline() {
-        engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
-    }
-    void seconds(double s) { step(static_cast<int>(s * 60.0) + 2); }
-
-    void scriptReady(const std::string& scenePlacement, const std::string& sub, bool ready = true) {
-        engine::Plexora::simulation().setRewardedReady(unit, scenePlacement, sub, ready);
-    }
-    void loopReady(bool ready = true) { scriptReady(ApplicationManager::kLoopPlacement, "", ready); }
-
-    // A tap through the scripted pointer at the middle of the object on screen.
-    void tap(GameObject* go) {
-        auto* rect = engine::RectTransform::Of(go->transform());
-        ASSERT_TRUE(rect && rect->laidOut()) << go->name() << " is not on screen";
-        const engine::Vector2 at = rect->screenRect().center();
-        engine::Input::setSource(engine::PointerSource::Script);
-        engine::Input::press(at.x, at.y);
-        step();
-        engine::Input::release(at.x, at.y);
-        step();
     }
 
     int videosShown() const {
         auto log = testsupport::readJsonLines(tw.dataDir() / engine::Plexora::kLogFileName);
         return static_cast<int>(testsupport::linesWhere(log, "call", "showRewardedAd").size());
-    }
-    static int counter(const std::string& name) {
-        return std::stoi(
-            PlayerPrefs::GetString(std::string(engine::VexalonGA::kCounterKeyPrefix) + name, "0"));
-    }
-    static std::vector<CenterTip*> tips() { return engine::FindObjectsOfType<CenterTip>(); }
-    static std::string localized(const std::string& key, const std::string& xxx = {}) {
-        LanguageManager* lm = LanguageManager::Singleton();
-        return xxx.empty() ? lm->GetString(key) : lm->GetString(key, xxx);
     }
 
     template <class T>
@@ -122,8 +75,6 @@ protected:
         return t ? t->gameObject() : nullptr;
     }
     static GameObject* reviveAdvert() { return LevelManager::Instance()->restartADBTN.get(); }
-
-    std::string unit;
 };
 
 // ---- the 200-coin button and the claims left today -----------------------
@@ -140,7 +91,7 @@ TEST_P(ClaimsLeftTest, TheMenuShowsTheCoinAdvertsLeftToday) {
     const ClaimsCase c = GetParam();
     PlayerPrefs::SetInt("daycoin", c.claimed);
     loopReady();
-    load();
+    loadScene();
     seconds(1.1);
     EXPECT_EQ(coinButton()->activeSelf(), c.shown);
     // The badge sits on the button: it counts while the button shows.
@@ -160,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Claims, ClaimsLeftTest,
 
 TEST_F(AdvertOffersTest, TheCoinButtonWaitsForAVideoOnline) {
     loopReady(false);
-    load();
+    loadScene();
     seconds(1.1);
     EXPECT_FALSE(coinButton()->activeSelf());
     loopReady();
@@ -175,12 +126,12 @@ TEST_F(AdvertOffersTest, TheThirdClaimOfTheDayEmptiesTheCounterAndHidesTheButton
     PlayerPrefs::SetInt("daycoin", 2);
     loopReady();
     scriptReady("GameScene", "MoreCoin200");
-    load();
+    loadScene();
     seconds(1.1);
     ASSERT_TRUE(coinButton()->activeSelf());
     const int coins = BaseManager::currentCoin;
 
-    tap(coinButton());
+    tapOn(coinButton());
     EXPECT_EQ(videosShown(), 1);
     seconds(1);
 
@@ -200,7 +151,7 @@ TEST_F(AdvertOffersTest, TheThirdClaimOfTheDayEmptiesTheCounterAndHidesTheButton
 TEST_F(AdvertOffersTest, AClickBeforeTheButtonHidesCountsAFourthClaim) {
     PlayerPrefs::SetInt("daycoin", 3);
     scriptReady("GameScene", "MoreCoin200");
-    load();
+    loadScene();
     find<adcoin200>()->onClick();
     seconds(1);
     EXPECT_EQ(videosShown(), 1);
@@ -209,10 +160,10 @@ TEST_F(AdvertOffersTest, AClickBeforeTheButtonHidesCountsAFourthClaim) {
 
 TEST_F(AdvertOffersTest, ANewDayShowsThreeClaimsAgain) {
     loopReady();
-    load();
+    loadScene();
     PlayerPrefs::SetInt("daycoin", 3);
     tw.clock().setUtcUnixMicros(tw.clock().utcUnixMicros() + kDayMicros);
-    load();
+    loadScene();
     seconds(1.1);
     EXPECT_EQ(BaseManager::daycoin, 0);
     EXPECT_EQ(badge()->lefttimes->text(), "3");
@@ -236,7 +187,7 @@ TEST_P(CoinVideoTest, OnlyAWatchedVideoPays) {
     const CoinVideoCase c = GetParam();
     scriptReady("GameScene", "MoreCoin200", c.ready);
     engine::Plexora::simulation().rewardedOutcome = c.outcome;
-    load();
+    loadScene();
     const int coins = BaseManager::currentCoin;
     testsupport::LogCapture console;
 
@@ -273,7 +224,7 @@ TEST_F(AdvertOffersTest, TappingTheAdvertReviveRevivesTheDeadPlayerForFree) {
     seconds(2.2);
     ASSERT_TRUE(reviveAdvert()->activeInHierarchy());
 
-    tap(reviveAdvert());
+    tapOn(reviveAdvert());
     EXPECT_EQ(videosShown(), 1);
     EXPECT_EQ(LevelManager::stat, userstat::DEAD);
     seconds(1);
@@ -347,7 +298,7 @@ TEST_F(AdvertOffersTest, AClickAfterTheNetworkWentShowsTheRedTipAndNoVideo) {
     ASSERT_TRUE(reviveAdvert()->activeInHierarchy());
     offline();
 
-    tap(reviveAdvert());
+    tapOn(reviveAdvert());
 
     EXPECT_EQ(videosShown(), 0);
     ASSERT_EQ(tips().size(), 1u);
@@ -386,7 +337,7 @@ TEST_P(ReviveOfferTest, TheNoticeShowsOnlyWhenEveryGatePasses) {
         PlayerPrefs::SetString(M_ChanceToGetReviveShowCheck::strLoginSeeAdGetReward,
                                UIManager::toString(now.AddMinutes(-c.offerMinutesAgo)));
     loopReady(c.ready);
-    load();
+    loadScene();
     EXPECT_EQ(reviveOffer()->activeSelf(), c.shown);
 }
 
@@ -425,7 +376,7 @@ TEST_P(ReviveOfferDateTest, StoredTimesAreReadAsDatesAndAnythingElseKeepsTheNoti
     PlayerPrefs::SetString(c.key, c.text);
     loopReady();
     testsupport::LogCapture console;
-    load();
+    loadScene();
     EXPECT_EQ(reviveOffer()->activeSelf(), c.shown);
     EXPECT_EQ(console.contains("is not a date"), !c.shown);
 }
@@ -443,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AdvertOffersTest, AnOpenSignInPanelKeepsTheNoticeAway) {
     PlayerPrefs::SetInt("currentLevel", 5);
     loopReady();
-    load();
+    loadScene();
     for (bool signInUp : {true, false}) {
         SCOPED_TRACE(signInUp ? "sign-in up" : "sign-in down");
         GameObject* holder = GameObject::Create<engine::RectTransform>("offerHolder");
@@ -463,7 +414,7 @@ TEST_F(AdvertOffersTest, AnOpenSignInPanelKeepsTheNoticeAway) {
 
 TEST_F(AdvertOffersTest, TheBallSwitchesTheBoostOffAtEveryLoad) {
     for (int i = 0; i < 2; ++i) {
-        load();
+        loadScene();
         GameObject* holder = GameObject::Find("UIDontDestroy");
         ASSERT_NE(holder, nullptr);
         ASSERT_NE(holder->GetComponent<Coin_Boost>(), nullptr);
@@ -481,14 +432,14 @@ class CoinBoostTest : public AdvertOffersTest, public ::testing::WithParamInterf
 TEST_P(CoinBoostTest, TheButtonPaysFiftyAnHourForAtMostEightHoursAndCloses) {
     const BoostCase c = GetParam();
     PlayerPrefs::SetInt("currentCoin", 30);
-    load();
+    loadScene();
     UIManager* ui = UIManager::Instance();
     ui->UICoinBoost->SetActive(true);
     GameObject::Find("UIDontDestroy")->GetComponent<Coin_Boost>()->diffHours = c.hours;
     step();
     tw.clock().advance(5);
 
-    tap(ui->UICoinBoost->transform()->Find("panel/collect")->gameObject());
+    tapOn(ui->UICoinBoost->transform()->Find("panel/collect")->gameObject());
 
     EXPECT_EQ(BaseManager::currentCoin, 30 + c.paid);
     EXPECT_EQ(PlayerPrefs::GetInt("currentCoin", 0), 30 + c.paid);

@@ -6,42 +6,35 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/platform/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 #include "progression/WithDrawDesposit.h"
-#include "scene/game_scene.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 const engine::Color kChosen{239.f / 255.f, 127.f / 255.f, 127.f / 255.f, 1.f};
 
-class CashScreenTest : public testsupport::WorldTest {
+class CashScreenTest : public scenetest::GameSceneTest {
 protected:
     WithDrawDesposit* cash = nullptr;
 
     void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        scene::RegisterGameScene();
-        tw.load(scene::kGameSceneName);
-        step(2);
+        GameSceneTest::SetUp();
+        loadScene();
         cash = engine::FindObjectOfType<WithDrawDesposit>(true);
         ASSERT_NE(cash, nullptr);
     }
-    void TearDown() override { engine::log::setQuiet(false); }
 
     // Opens the screen with the menu's button, as a player would.
     void open() {
         engine::GameObject* entry =
             UIManager::Instance()->mainScence->transform()->Find("CashButton")->gameObject();
-        entry->GetComponent<engine::Button>()->onClick().Invoke();
+        click(entry);
         step();
         ASSERT_TRUE(cash->cashUI->activeSelf());
     }
@@ -133,8 +126,7 @@ TEST_F(CashScreenTest, TheChosenTierOutlivesASceneLoad) {
     open();
     BaseManager::currentCoin = 2000000;
     choose(2);
-    tw.load(scene::kGameSceneName);
-    step(2);
+    loadScene();
     cash = engine::FindObjectOfType<WithDrawDesposit>(true);
     ASSERT_NE(cash, nullptr);
     EXPECT_EQ(WithDrawDesposit::_isEnough, 3);
@@ -144,12 +136,7 @@ TEST_F(CashScreenTest, TheChosenTierOutlivesASceneLoad) {
 
 TEST_F(CashScreenTest, TheCloseButtonHidesTheScreen) {
     open();
-    cash->cashUI->transform()
-        ->Find("panel/close")
-        ->gameObject()
-        ->GetComponent<engine::Button>()
-        ->onClick()
-        .Invoke();
+    click(cash->cashUI->transform()->Find("panel/close")->gameObject());
     EXPECT_FALSE(cash->cashUI->activeSelf());
 }
 

@@ -12,9 +12,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/platform/application.h"
 #include "engine/platform/plexora.h"
-#include "engine/platform/settings.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -26,9 +24,8 @@
 #include "progression/ShopShowControll.h"
 #include "progression/addGiftItem.h"
 #include "progression/initGiftItem1.h"
-#include "scene/game_scene.h"
 #include "services/ApplicationManager.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -40,34 +37,17 @@ constexpr const char* kHeader =
     "nid,type,noad,coin,crown,spirit,revive,infiniteSpirit,infiniteRevive,skin,time,limit,daycount,seead,"
     "usespirit,usecoin,usecrown,img,version\n";
 
-class GiftShopTest : public testsupport::WorldTest {
+class GiftShopTest : public scenetest::GameSceneTest {
 protected:
-    UIManager* ui = nullptr;
     ShopShowControll* shop = nullptr;
     addGiftItem* list = nullptr;
     GiftShopConfig* config = nullptr;
-    LevelManager* mc = nullptr;
-
-    void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        scene::RegisterGameScene();
-    }
-    void TearDown() override {
-        engine::Plexora::simulation() = engine::Plexora::Simulation();
-        engine::log::setQuiet(false);
-    }
 
     void load(bool playing = false) {
         LevelManager::go2Next = playing;
-        tw.load(scene::kGameSceneName);
-        step(2);
-        ui = UIManager::Instance();
-        ASSERT_NE(ui, nullptr);
+        ASSERT_NO_FATAL_FAILURE(loadScene());
         shop = ui->shopShowControll.get();
         list = ui->_giftShop.get();
-        mc = LevelManager::Instance();
         ASSERT_NE(shop, nullptr);
         ASSERT_NE(list, nullptr);
         config = GiftShopConfig::instance();
@@ -77,11 +57,6 @@ protected:
     void useTable(const std::string& rows) {
         config->text = std::string(kHeader) + rows;
         config->_Gifts.reset();
-    }
-    void loopReady(bool ready) {
-        engine::Plexora::simulation().setRewardedReady(
-            engine::Settings::GetString(engine::Settings::kRewardedUnitId),
-            ApplicationManager::kLoopPlacement, "", ready);
     }
 
     engine::Transform* layout() const { return list->transform()->Find("content/background/layout"); }
@@ -117,11 +92,8 @@ protected:
             names.push_back(t->name());
         return names;
     }
-    static void click(initGiftItem1* cell) { cell->GetComponent<engine::Button>()->onClick().Invoke(); }
+    static void click(initGiftItem1* cell) { GameSceneTest::click(cell->gameObject()); }
     int diamondSounds() const { return engine::audio::nullBackend()->playCount(mc->diamond->clip()->name()); }
-    static std::string localized(const std::string& key) {
-        return LanguageManager::Singleton()->GetString(key);
-    }
 };
 
 TEST_F(GiftShopTest, TheSceneOpensTheShippedReviveListWithItsPrices) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/platform/application.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -16,8 +15,7 @@
 #include "progression/BuyConfig.h"
 #include "progression/addGiftItem.h"
 #include "progression/initBuyCellItem.h"
-#include "scene/game_scene.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "ui/TiliAddChild.h"
 #include "ui/TiliUpdate.h"
 #include "ui/UIManager.h"
@@ -26,24 +24,13 @@ namespace {
 
 using BuyType = initBuyCellItem::BuyType;
 
-class ResourceShopTest : public testsupport::WorldTest {
+class ResourceShopTest : public scenetest::GameSceneTest {
 protected:
-    UIManager* ui = nullptr;
     TiliAddChild* panel = nullptr;
-
-    void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        scene::RegisterGameScene();
-    }
-    void TearDown() override { engine::log::setQuiet(false); }
 
     void load(bool playing = false) {
         LevelManager::go2Next = playing;
-        tw.load(scene::kGameSceneName);
-        step(2);
-        ui = UIManager::Instance();
+        loadScene();
         panel = engine::FindObjectOfType<TiliAddChild>(true);
         ASSERT_NE(panel, nullptr);
     }
@@ -62,7 +49,13 @@ protected:
             ->text();
     }
     static void click(initBuyCellItem* cell) {
-        cell->transform()->Find("text")->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+        GameSceneTest::click(cell->transform()->Find("text")->gameObject());
+    }
+    // Opens the panel on a resource and takes the pack at this place.
+    void buy(int type, size_t pack) {
+        panel->ShowType(type);
+        step();
+        click(cells()[pack]);
     }
 };
 
@@ -89,18 +82,14 @@ TEST_F(ResourceShopTest, ACoinPackOf500AddsItAndCloses) {
 TEST_F(ResourceShopTest, ASpiritPackGoesPastTheSpiritMaximum) {
     load();
     LevelManager::setPrefs("spirit", 30);
-    panel->ShowType(0);
-    step();
-    click(cells()[2]);
+    buy(0, 2);
     EXPECT_EQ(BaseManager::currentSpirit, 90);
 }
 
 TEST_F(ResourceShopTest, ARevivePackAddsReviveCoins) {
     load();
     LevelManager::setPrefs("revivemoney", 1);
-    panel->ShowType(2);
-    step();
-    click(cells()[1]);
+    buy(2, 1);
     EXPECT_EQ(BaseManager::currentReverseMoney, 4);
 }
 

@@ -8,14 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/LanguageManager.h"
 #include "engine/core/engine.h"
-#include "engine/platform/application.h"
 #include "engine/platform/plexora.h"
-#include "engine/platform/settings.h"
-#include "engine/platform/vexalon_ga.h"
 #include "engine/storage/player_prefs.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameplay/BaseManager.h"
@@ -23,9 +18,8 @@
 #include "gameplay/dropcoin.h"
 #include "progression/LevelRewardControlB.h"
 #include "progression/RewardUIControl.h"
-#include "scene/game_scene.h"
 #include "tests/gameplay/tower_fixture.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "ui/CenterTip.h"
 #include "ui/DelayHide.h"
 #include "ui/ShakFocus.h"
@@ -50,23 +44,14 @@ inline std::string claimed(std::initializer_list<int> rows) {
     return flags;
 }
 
-class RewardsTest : public testsupport::WorldTest {
+class RewardsTest : public scenetest::GameSceneTest {
 protected:
-    UIManager* ui = nullptr;
-    BaseManager* tower = nullptr;
-    LevelManager* mc = nullptr;
     LevelRewardControlB* popup = nullptr;
     std::unique_ptr<gameplaytest::ResourceOverride> resources;
 
     void SetUp() override {
-        engine::log::setQuiet(true);
-        online();
-        scene::RegisterGameScene();
+        GameSceneTest::SetUp();
         engine::Plexora::simulation().rewardedSeconds = 0.5f;
-    }
-    void TearDown() override {
-        engine::Plexora::simulation() = engine::Plexora::Simulation();
-        engine::log::setQuiet(false);
     }
 
     void table(const std::string& csv = kTable) {
@@ -89,56 +74,15 @@ protected:
             tw.load(scene::kGameSceneName);
         }
         step();
-        ui = UIManager::Instance();
-        tower = BaseManager::Instance();
-        mc = LevelManager::Instance();
-        ASSERT_NE(ui, nullptr);
-        ASSERT_NE(tower, nullptr);
+        ASSERT_NO_FATAL_FAILURE(findManagers());
         ASSERT_TRUE(ui->UILevelReward);
         popup = ui->UILevelReward->GetComponent<LevelRewardControlB>();
         ASSERT_NE(popup, nullptr);
     }
 
-    void online() {
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    }
-    void offline() {
-        engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
-    }
-    void seconds(double s) { step(static_cast<int>(s * 60.0) + 2); }
-    // Steps until the condition holds; false after `limit` seconds.
-    template <class F>
-    bool until(F condition, double limit = 6) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (condition()) return true;
-            step();
-        }
-        return condition();
-    }
-
-    void scriptReady(const std::string& scenePlacement, const std::string& sub, bool ready = true) {
-        engine::Plexora::simulation().setRewardedReady(
-            engine::Settings::GetString(engine::Settings::kRewardedUnitId), scenePlacement, sub, ready);
-    }
-    static int counter(const std::string& name) {
-        return std::stoi(
-            engine::PlayerPrefs::GetString(std::string(engine::VexalonGA::kCounterKeyPrefix) + name, "0"));
-    }
-    static std::vector<CenterTip*> tips() { return engine::FindObjectsOfType<CenterTip>(); }
     static std::vector<dropcoin*> drops() { return engine::FindObjectsOfType<dropcoin>(); }
     static void clearTips() {
         for (CenterTip* t : tips()) engine::DestroyImmediate(t->gameObject());
-    }
-    static std::string localized(const std::string& key, const std::string& xxx = {}) {
-        LanguageManager* lm = LanguageManager::Singleton();
-        return xxx.empty() ? lm->GetString(key) : lm->GetString(key, xxx);
-    }
-    static void click(engine::GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        auto* button = go->GetComponent<engine::Button>();
-        ASSERT_NE(button, nullptr) << go->name();
-        button->onClick().Invoke();
     }
     engine::GameObject* child(engine::GameObject* root, const std::string& path) const {
         engine::Transform* t = root->transform()->Find(path);

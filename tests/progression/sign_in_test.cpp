@@ -8,9 +8,6 @@
 
 #include "data/LanguageManager.h"
 #include "engine/core/engine.h"
-#include "engine/input/input.h"
-#include "engine/platform/application.h"
-#include "engine/render/screen.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -18,36 +15,25 @@
 #include "gameplay/BaseManager.h"
 #include "progression/Acitivity7DayInit.h"
 #include "progression/Activity7dayConfig.h"
-#include "scene/game_scene.h"
 #include "scene/scene_check.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 
 using engine::PlayerPrefs;
 
 namespace {
 
-class SignInTest : public testsupport::WorldTest {
+class SignInTest : public scenetest::GameSceneTest {
 protected:
     void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        engine::Screen::SetResolution(720, 1280);
-        scene::RegisterGameScene();
-        PlayerPrefs::SetInt("updated", 1);
-        PlayerPrefs::SetInt("isFirstPlay", 0);
+        GameSceneTest::SetUp();
+        settledStart();
     }
-    void TearDown() override { engine::log::setQuiet(false); }
 
     // Local noon of the given day (the test clock has no local offset).
     void setToday(int year, int month, int day) {
         const int64_t epoch = engine::DateTime::FromParts(1970, 1, 1)->Ticks();
         const int64_t ticks = engine::DateTime::FromParts(year, month, day, 12, 0, 0)->Ticks();
         tw.clock().setUtcUnixMicros((ticks - epoch) / 10);
-    }
-    void load() {
-        tw.load(scene::kGameSceneName);
-        step(2);
     }
     static engine::GameObject* panel() {
         engine::GameObject* found = nullptr;
@@ -84,18 +70,11 @@ protected:
     static engine::Color badge() {
         return panel()->transform()->Find("C/button")->gameObject()->GetComponent<engine::Image>()->color();
     }
-    void tapOn(engine::GameObject* go) {
-        const engine::Rect r = engine::RectTransform::Of(go->transform())->screenRect();
-        engine::Input::press(r.x + r.width / 2, r.y + r.height / 2);
-        step();
-        engine::Input::release(r.x + r.width / 2, r.y + r.height / 2);
-        step();
-    }
 };
 
 TEST_F(SignInTest, TheFirstStartEverIsDayOneAndTheRestAreLocked) {
     setToday(2026, 12, 17);
-    load();
+    loadScene();
     EXPECT_EQ(BaseManager::rewardsTimes, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 1);
     EXPECT_EQ(PlayerPrefs::GetString("lastrewards"), "2026#12#17#0#0");
@@ -128,7 +107,7 @@ TEST_F(SignInTest, TheRollOverCountsOnlyTheFirstStartOfADay) {
         PlayerPrefs::SetString("lastrewards", c.stamp);
         PlayerPrefs::SetInt("FailCount", 3);
         PlayerPrefs::SetInt("ReviveCount", 2);
-        load();
+        loadScene();
         EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), c.rolls ? 5 : 4);
         EXPECT_EQ(BaseManager::rewardsTimes, c.rolls ? 5 : 4);
         EXPECT_EQ(PlayerPrefs::GetInt("FailCount"), c.rolls ? 0 : 3);
@@ -144,11 +123,11 @@ TEST_F(SignInTest, TheRollOverCountsOnlyTheFirstStartOfADay) {
 
 TEST_F(SignInTest, ASecondLoadTheSameDayChangesNothing) {
     setToday(2024, 3, 10);
-    load();
+    loadScene();
     PlayerPrefs::SetInt("FailCount", 4);
     PlayerPrefs::SetInt("ReviveCount", 1);
     tw.clock().advance(3600);
-    load();
+    loadScene();
     EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("FailCount"), 4);
     EXPECT_EQ(PlayerPrefs::GetInt("ReviveCount"), 1);
@@ -156,9 +135,9 @@ TEST_F(SignInTest, ASecondLoadTheSameDayChangesNothing) {
 
 TEST_F(SignInTest, SkippedDaysAreNotCounted) {
     setToday(2024, 3, 1);
-    load();
+    loadScene();
     setToday(2024, 3, 31);
-    load();
+    loadScene();
     EXPECT_EQ(BaseManager::rewardsTimes, 2);
     openPanel();
     EXPECT_EQ(look(1), Look::Got);
@@ -167,7 +146,7 @@ TEST_F(SignInTest, SkippedDaysAreNotCounted) {
 }
 
 TEST_F(SignInTest, EachCellShowsItsDayAndItsRevives) {
-    load();
+    loadScene();
     openPanel();
     const char* counts[] = {"x1", "x1", "x2", "x2", "x3", "x3", "x5"};
     LanguageManager* lang = LanguageManager::Singleton();
@@ -182,7 +161,7 @@ TEST_F(SignInTest, EachCellShowsItsDayAndItsRevives) {
 }
 
 TEST_F(SignInTest, ADayWithoutReviveItemsShowsXZero) {
-    load();
+    loadScene();
     Activity7dayConfig* config = Activity7dayConfig::instance();
     ASSERT_NE(config, nullptr);
     config->_7dayConfig.clear();
@@ -220,7 +199,7 @@ TEST_F(SignInTest, FromDayEightTheSeventhCellOffersTheLoopRewardOnceADay) {
         else
             PlayerPrefs::DeleteKey("SignLoopDate");
         Acitivity7DayInit::loopGet = false;
-        load();
+        loadScene();
         openPanel();
         for (int day = 1; day <= 6; ++day) EXPECT_EQ(look(day), Look::Got) << day;
         EXPECT_EQ(look(7), c.ready ? Look::Today : Look::Got);
@@ -232,7 +211,7 @@ TEST_F(SignInTest, FromDayEightTheSeventhCellOffersTheLoopRewardOnceADay) {
 
 TEST_F(SignInTest, BeforeDayEightTheBadgeKeepsItsLook) {
     PlayerPrefs::SetInt("rewardsTimes", 6);
-    load();
+    loadScene();
     const engine::Color before = badge();
     openPanel();
     EXPECT_EQ(look(7), Look::Today);
@@ -241,7 +220,7 @@ TEST_F(SignInTest, BeforeDayEightTheBadgeKeepsItsLook) {
 }
 
 TEST_F(SignInTest, TheMenuButtonOpensThePanelAndCloseHidesIt) {
-    load();
+    loadScene();
     engine::GameObject* button = engine::GameObject::Find("Canvas/mainScence/signInButton");
     ASSERT_NE(button, nullptr);
     ASSERT_FALSE(panel()->activeSelf());
@@ -254,7 +233,7 @@ TEST_F(SignInTest, TheMenuButtonOpensThePanelAndCloseHidesIt) {
 }
 
 TEST_F(SignInTest, ACellUnderAHolderThatIsNoDayStaysAsItIs) {
-    load();
+    loadScene();
     engine::Transform* c = cell(3);
     c->parent()->gameObject()->setName("third");
     testsupport::LogCapture log;
@@ -266,7 +245,7 @@ TEST_F(SignInTest, ACellUnderAHolderThatIsNoDayStaysAsItIs) {
 }
 
 TEST_F(SignInTest, TheSceneCheckNamesAMissingDay) {
-    load();
+    loadScene();
     auto mentions = [](const std::vector<std::string>& problems) {
         int n = 0;
         for (const std::string& p : problems)

@@ -50,11 +50,9 @@ protected:
     void click(int id) {
         CSCell* c = cell(id);
         ASSERT_NE(c, nullptr) << "no cell for skin " << id;
-        c->GetComponent<engine::Button>()->onClick().Invoke();
+        GameSceneTest::click(c->gameObject());
     }
-    void press(const engine::Ref<engine::GameObject>& button) {
-        button->GetComponent<engine::Button>()->onClick().Invoke();
-    }
+    using GameSceneTest::click;
 };
 
 TEST_F(SkinClickTest, AnOwnedCellIsWornWithoutAnyBox) {
@@ -111,13 +109,13 @@ TEST_F(SkinClickTest, ACoinSkinWithExactlyThePriceIsBoughtOnYes) {
     click(18);
     EXPECT_TRUE(boxShows(formatted(localized("USECOIN_BUYSKIN"), "500", localized("SKIN_NAME_18"))));
     // No keeps everything.
-    press(ui->messageNo);
+    click(ui->messageNo);
     EXPECT_FALSE(ui->messagebox->activeSelf());
     EXPECT_EQ(BaseManager::currentCoin, 500);
     EXPECT_FALSE(BaseManager::hasGotSkin(18));
 
     click(18);
-    press(ui->messageYes);
+    click(ui->messageYes);
     EXPECT_FALSE(ui->messagebox->activeSelf());
     EXPECT_EQ(BaseManager::currentCoin, 0);
     EXPECT_EQ(PlayerPrefs::GetInt("currentCoin", -1), 0);
@@ -129,7 +127,7 @@ TEST_F(SkinClickTest, YesPaysNothingWhenTheCoinsAreGoneMeanwhile) {
     state(0, 1, 500);
     click(18);
     LevelManager::setPrefs("coin", 300);
-    press(ui->messageYes);
+    click(ui->messageYes);
     EXPECT_EQ(BaseManager::currentCoin, 300);
     EXPECT_FALSE(BaseManager::hasGotSkin(18));
     EXPECT_FALSE(ui->messagebox->activeSelf());

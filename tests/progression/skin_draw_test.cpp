@@ -42,25 +42,13 @@ protected:
     void openPage() {
         ui->OpenSkinBox();
         step(5);
-        press(tabs->transform()->Find("tab2")->gameObject());
+        click(tabs->transform()->Find("tab2")->gameObject());
         step(2);
         ASSERT_TRUE(tabs->gos[1]->activeInHierarchy());
     }
-    static void press(engine::GameObject* button) {
-        button->GetComponent<engine::Button>()->onClick().Invoke();
-    }
 
-    std::vector<CSCell*> prizeCells() const {
-        std::vector<CSCell*> out;
-        for (engine::Transform* child : draw->itemList->transform()->children())
-            if (auto* c = child->gameObject()->GetComponent<CSCell>()) out.push_back(c);
-        return out;
-    }
-    CSCell* prizeCell(int id) const {
-        for (CSCell* c : prizeCells())
-            if (c->id == id) return c;
-        return nullptr;
-    }
+    std::vector<CSCell*> prizeCells() const { return cellsIn(draw->itemList); }
+    CSCell* prizeCell(int id) const { return cellIn(draw->itemList, id); }
     static const engine::Sprite* picture(const CSCell* c) {
         auto* image = c->icon->GetComponent<engine::Image>();
         return image ? image->sprite().get() : nullptr;
@@ -131,7 +119,7 @@ TEST_F(SkinDrawTest, TheDrawnSkinIsOwnedWornSavedAndShown) {
     LevelManager::setPrefs("coin", 1000);
     openPage();
     log.clear();
-    press(draw->paybtn.get());
+    click(draw->paybtn.get());
     step();
     const std::vector<int> owned = ownedPrizes();
     ASSERT_EQ(owned.size(), 1u);
@@ -293,11 +281,11 @@ TEST_F(SkinDrawTest, AClickOnAnOwnedPrizeCellWearsItAndOneNotOwnedDoesNothing) {
     openPage();
     const int worn = BaseManager::currentSkin;
     log.clear();
-    press(prizeCell(34)->gameObject());
+    click(prizeCell(34)->gameObject());
     EXPECT_EQ(BaseManager::currentSkin, worn);
     EXPECT_FALSE(BaseManager::hasGotSkin(34));
 
-    press(prizeCell(33)->gameObject());
+    click(prizeCell(33)->gameObject());
     EXPECT_EQ(BaseManager::currentSkin, 33);
     EXPECT_EQ(PlayerPrefs::GetInt("currentSkin", -1), 33);
     EXPECT_TRUE(shown(prizeCell(33)->selected));
@@ -318,7 +306,7 @@ TEST_F(SkinDrawTest, TheTabsSwitchBetweenThePages) {
     EXPECT_FALSE(shown(tabs->bg1));
     EXPECT_FALSE(shown(tabs->bg2));
 
-    press(tabs->transform()->Find("tab2")->gameObject());
+    click(tabs->transform()->Find("tab2")->gameObject());
     step();
     EXPECT_FALSE(tabs->gos[0]->activeSelf());
     EXPECT_TRUE(tabs->gos[1]->activeSelf());
@@ -328,7 +316,7 @@ TEST_F(SkinDrawTest, TheTabsSwitchBetweenThePages) {
     EXPECT_TRUE(shown(draw->paybtn));
     EXPECT_TRUE(shown(draw->payadbtn));
 
-    press(tabs->transform()->Find("tab1")->gameObject());
+    click(tabs->transform()->Find("tab1")->gameObject());
     step();
     EXPECT_TRUE(tabs->gos[0]->activeSelf());
     EXPECT_FALSE(tabs->gos[1]->activeSelf());

@@ -12,24 +12,21 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "scene/game_scene.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 
 namespace {
 
-class FeelTest : public testsupport::WorldTest {
+class FeelTest : public scenetest::GameSceneTest {
 protected:
     void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        scene::RegisterGameScene();
+        GameSceneTest::SetUp();
         // A next-level load: the run starts at once, no menu tap needed.
         LevelManager::go2Next = true;
         tw.load(scene::kGameSceneName);
     }
     void TearDown() override {
         engine::Input::Reset();
-        engine::log::setQuiet(false);
+        GameSceneTest::TearDown();
     }
 };
 

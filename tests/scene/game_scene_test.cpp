@@ -13,7 +13,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/colorManager.h"
 #include "scene/scene_check.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -45,16 +45,7 @@ int countOf(std::string_view name) {
     return n;
 }
 
-class GameSceneTest : public testsupport::WorldTest {
-protected:
-    void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        scene::RegisterGameScene();
-    }
-    void TearDown() override { engine::log::setQuiet(false); }
-};
+using scenetest::GameSceneTest;
 
 TEST_F(GameSceneTest, BuildsWithACleanCheck) {
     Problems problems;

@@ -17,26 +17,14 @@
 #include "scene/feel.h"
 #include "scene/game_scene.h"
 #include "services/ApplicationManager.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-class SceneFlowTest : public testsupport::WorldTest {
+class SceneFlowTest : public scenetest::GameSceneTest {
 protected:
-    void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        scene::RegisterGameScene();
-    }
-    void TearDown() override { engine::log::setQuiet(false); }
-
-    static void tapStart() {
-        engine::GameObject* start = engine::GameObject::Find("mainstart");
-        ASSERT_NE(start, nullptr);
-        start->GetComponent<engine::Button>()->onClick().Invoke();
-    }
+    static void tapStart() { click(engine::GameObject::Find("mainstart")); }
 };
 
 TEST_F(SceneFlowTest, StartTapPlaysTheClipThenStartsTheRun) {

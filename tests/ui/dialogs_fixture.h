@@ -23,6 +23,7 @@
 #include "gameplay/dropcoin.h"
 #include "services/ApplicationManager.h"
 #include "tests/gameplay/tower_fixture.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "tests/services/services_fixture.h"
 #include "tests/support/test_world.h"
 #include "ui/CenterTip.h"
@@ -63,7 +64,7 @@ inline void RegisterTipPrefab(const std::string& name = kTipPrefab, bool withTip
     });
 }
 
-class DialogsTest : public testsupport::WorldTest {
+class DialogsTest : public scenetest::GameTest {
 protected:
     gameplaytest::TowerScene s;
     UIManager* ui = nullptr;
@@ -71,8 +72,7 @@ protected:
     engine::Plexora* sdk = nullptr;
 
     void SetUp() override {
-        engine::log::setQuiet(true);
-        online();
+        GameTest::SetUp();
         sdk = servicestest::MakeSdkObject();
         s = gameplaytest::BuildTowerScene();
         ui = s.ui;
@@ -105,37 +105,7 @@ protected:
         // The scene's starts run first, as in the game.
         step();
     }
-    void TearDown() override {
-        engine::Plexora::simulation() = engine::Plexora::Simulation();
-        engine::log::setQuiet(false);
-    }
-
-    void online() {
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    }
-    void offline() {
-        engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
-    }
-    // Enough frames for the given seconds of game time to pass.
-    void seconds(double secs) { step(static_cast<int>(secs * 60.0) + 2); }
-
-    std::vector<CenterTip*> tips() const { return engine::World::Get().FindObjectsOfType<CenterTip>(); }
     std::vector<dropcoin*> coins() const { return engine::World::Get().FindObjectsOfType<dropcoin>(); }
-    static std::string localized(const std::string& key, const std::string& xxx) {
-        return LanguageManager::Singleton()->GetString(key, xxx);
-    }
-    static std::string localized(const std::string& key) {
-        return LanguageManager::Singleton()->GetString(key);
-    }
-    // The statistics service's running total of a custom counter.
-    static int counter(const std::string& name) {
-        return std::stoi(
-            engine::PlayerPrefs::GetString(std::string(engine::VexalonGA::kCounterKeyPrefix) + name, "0"));
-    }
-    static void scriptReady(const std::string& scene, const std::string& sub, bool ready = true) {
-        engine::Plexora::simulation().setRewardedReady(ApplicationManager::rewardedUnitId, scene, sub, ready);
-    }
 };
 
 }  // namespace dialogstest

@@ -143,21 +143,19 @@ TEST_F(MessageBoxTest, ACloseCallbackMayOpenTheNextBox) {
     EXPECT_FALSE(open());
 }
 
-TEST(SceneMessageBoxTest, TheHellStageRefusalOpensTheScenesBox) {
-    testsupport::TestWorld tw;
-    engine::log::setQuiet(true);
-    scene::RegisterGameScene();
-    tw.load(scene::kGameSceneName);
-    tw.step(2);
-    UIManager* ui = UIManager::Instance();
+namespace {
+class SceneMessageBoxTest : public scenetest::GameSceneTest {};
+}  // namespace
+
+TEST_F(SceneMessageBoxTest, TheHellStageRefusalOpensTheScenesBox) {
+    loadScene();
     BaseManager::currentLevel = 0;
 
     ui->showHellModeBox();
     ASSERT_TRUE(ui->messagebox->activeSelf());
     EXPECT_EQ(ui->messageText->GetComponentInChildren<engine::Text>(true)->text(),
-              LanguageManager::Singleton()->GetString("HELLSTAGELIMIT"));
+              localized("HELLSTAGELIMIT"));
     EXPECT_TRUE(ui->messageClose->activeSelf());
     ui->CloseMessageBox(1);
     EXPECT_FALSE(ui->messagebox->activeSelf());
-    engine::log::setQuiet(false);
 }

@@ -120,18 +120,13 @@ TEST_F(DialogsTest, TheGuideButtonRevivesOnTheUsualTermsAndGoes) {
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerFirst80PerDie", 0), 1);
 }
 
-class SceneReviveTest : public testsupport::WorldTest {
+class SceneReviveTest : public scenetest::GameSceneTest {
 protected:
     void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        scene::RegisterGameScene();
+        GameSceneTest::SetUp();
         LevelManager::go2Next = true;
-        tw.load(scene::kGameSceneName);
-        step(2);
+        loadScene();
     }
-    void TearDown() override { engine::log::setQuiet(false); }
 };
 
 TEST_F(SceneReviveTest, EachRevivePaysOneCoinMoreThanTheLast) {

@@ -331,25 +331,21 @@ TEST_F(DialogsTest, AnAdvertReviveClosesTheOpenPanel) {
     EXPECT_EQ(LevelManager::stat, userstat::PLAYING);
 }
 
-TEST(SceneRewardsTest, TheExtraCoinsRewardShowsItsTipAndCredits) {
-    testsupport::TestWorld tw;
-    engine::log::setQuiet(true);
-    engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    scene::RegisterGameScene();
-    tw.load(scene::kGameSceneName);
-    tw.step(2);
-    UIManager* ui = UIManager::Instance();
+namespace {
+class SceneRewardsTest : public scenetest::GameSceneTest {};
+}  // namespace
+
+TEST_F(SceneRewardsTest, TheExtraCoinsRewardShowsItsTipAndCredits) {
+    loadScene();
     const int coins = BaseManager::currentCoin;
 
     ui->CloseNOADBox(11);
-    auto shown = engine::World::Get().FindObjectsOfType<CenterTip>();
+    auto shown = tips();
     ASSERT_EQ(shown.size(), 1u);
     engine::Ref<CenterTip> tip = shown[0];
-    tw.step(2);
-    EXPECT_EQ(tip->GetComponent<engine::Text>()->text(),
-              LanguageManager::Singleton()->GetString("GETREWARDSCOIN", "200"));
+    step(2);
+    EXPECT_EQ(tip->GetComponent<engine::Text>()->text(), localized("GETREWARDSCOIN", "200"));
     EXPECT_EQ(BaseManager::currentCoin, coins + 200);
-    tw.step(240);
+    step(240);
     EXPECT_FALSE(tip);
-    engine::log::setQuiet(false);
 }

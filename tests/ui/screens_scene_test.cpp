@@ -8,24 +8,17 @@
 #include "engine/storage/player_prefs.h"
 #include "gameplay/LevelManager.h"
 #include "scene/game_scene.h"
-#include "tests/support/test_world.h"
+#include "tests/scene/game_scene_fixture.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-class ScreensSceneTest : public testsupport::WorldTest {
+class ScreensSceneTest : public scenetest::GameSceneTest {
 protected:
     void SetUp() override {
-        engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        scene::RegisterGameScene();
-        tw.load(scene::kGameSceneName);
-        step();
-        ui = UIManager::Instance();
-        ASSERT_NE(ui, nullptr);
+        GameSceneTest::SetUp();
+        loadScene(1);
     }
-    void TearDown() override { engine::log::setQuiet(false); }
-    UIManager* ui = nullptr;
 };
 
 }  // namespace
