@@ -92,7 +92,71 @@ SkinTagHandle* tabsOf(UIManager* ui) {
 
 }  // namespace
 
+SkinSetting::Inputs SkinSetting::readInputs(const engine::GameObject* list, const std::string& itemCell) {
+    Inputs in;
+    in.strSkin = BaseManager::strSkin;
+    in.currentSkin = BaseManager::currentSkin;
+    in.currentLevel = BaseManager::currentLevel;
+    in.currentDepth = BaseManager::currentDepth;
+    in.loginDays = BaseManager::loginDays;
+    if (LanguageManager* lm = LanguageManager::Singleton()) in.language = lm->GetCurrentLanguage();
+    for (size_t i = 0; i < in.materials.size(); ++i)
+        in.materials[i] = BaseManager::getMaterialData(static_cast<int>(i));
+    in.list = list;
+    in.itemCell = itemCell;
+    if (CSV* table = Config::Instance()->skindata()) {
+        static const char* const kColumns[] = {"skinid", "use",  "open",     "type", "level",
+                                               "dig",    "days", "material", "coin"};
+        for (int row = 1; row <= table->length; ++row) {
+            for (const char* column : kColumns) in.rows.push_back(table->getInt(row, column));
+            const int coin = table->getInt(row, "coin");
+            in.rows.push_back(coin > 0 && BaseManager::currentCoin >= coin);
+            in.texts.push_back(table->getString(row, "name"));
+            in.texts.push_back(table->getString(row, "desc"));
+        }
+    }
+    return in;
+}
+
+bool SkinSetting::cellsIntact() const {
+    const engine::GameObject* list = itemList.get();
+    if (!list) return false;
+    for (const auto& ref : cells_) {
+        const CSCell* cell = ref.get();
+        if (!cell || cell->transform()->parent() != list->transform()) return false;
+    }
+    return true;
+}
+
 void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
+    BaseManager* tower = BaseManager::Instance();
+    Inputs in = readInputs(itemList.get(), itemCell);
+    // The test switch that owns every skin rewrites the inputs as it builds.
+    const bool reuse = built_ && !(tower && tower->getAllSkin) && in == lastInputs_ && cellsIntact();
+    if (!reuse) {
+        rebuild(notify);
+        return;
+    }
+    UIManager* ui = UIManager::Instance();
+    SkinTagHandle* tabs = tabsOf(ui);
+    if (ui) {
+        show(ui->UISkinTip.get(), lastOutputs_.skinTip);
+        show(ui->UISkinTipBIG.get(), lastOutputs_.skinTipBig);
+        ui->LevSkinList = lastOutputs_.levSkinList;
+        if (!ui->LevSkinList.empty()) ui->showFSkin = lastOutputs_.showFSkin;
+    }
+    if (tabs) {
+        show(tabs->tip1.get(), lastOutputs_.tip1);
+        show(tabs->tip2.get(), false);
+    }
+    for (const auto& ref : cells_)
+        if (CSCell* cell = ref.get(); cell && cell->type == 5) cell->now = BaseManager::currentCoin;
+    if (!cells_.empty()) isChange = notify;
+}
+
+void SkinSetting::rebuild(bool notify) {
+    built_ = false;
+    cells_.clear();
     UIManager* ui = UIManager::Instance();
     SkinTagHandle* tabs = tabsOf(ui);
     if (ui) {
@@ -127,6 +191,7 @@ void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
 
         CSCell* cell = make(itemCell, list, "SkinSetting");
         if (!cell) return;
+        cells_.emplace_back(cell);
         copyLast = cell->gameObject();
         isChange = notify;
         show(cell->selected.get(), false);
@@ -235,6 +300,17 @@ void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
 
         showState(*cell);
     }
+
+    built_ = true;
+    lastInputs_ = readInputs(list, itemCell);
+    lastOutputs_ = {};
+    if (ui) {
+        lastOutputs_.levSkinList = ui->LevSkinList;
+        lastOutputs_.showFSkin = ui->showFSkin;
+        lastOutputs_.skinTip = ui->UISkinTip && ui->UISkinTip->activeSelf();
+        lastOutputs_.skinTipBig = ui->UISkinTipBIG && ui->UISkinTipBIG->activeSelf();
+    }
+    lastOutputs_.tip1 = tabs && tabs->tip1 && tabs->tip1->activeSelf();
 }
 
 void SkinSetting::onClickCell(CSCell* thiscell) {

@@ -2,7 +2,9 @@
 // The skin screen's condition page: a scrolling grid with one cell per skin
 // of the condition kind, rebuilt from "skin.csv" and the player's progress.
 // It sits on the page's scroll view, whose child "layout" is the content.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 
@@ -31,4 +33,34 @@ public:
     static int GetSkin();
 
     void Update() override { mUpdate(false); }
+
+private:
+    // What a rebuild reads. Coins enter only as which prices they reach:
+    // every coin pickup asks for two rebuilds, and a grid that would come out
+    // the same keeps its cells.
+    struct Inputs {
+        std::string strSkin;
+        int currentSkin = 0, currentLevel = 0, currentDepth = 0, loginDays = 0, language = 0;
+        std::array<int, 20> materials{};
+        // Every cell of "skin.csv" a rebuild reads, with whether each price is
+        // covered in place of the coins themselves.
+        std::vector<int> rows;
+        std::vector<std::string> texts;
+        std::string itemCell;
+        const engine::GameObject* list = nullptr;
+        bool operator==(const Inputs&) const = default;
+    };
+    // What the last full rebuild left outside its cells.
+    struct Outputs {
+        std::vector<int> levSkinList;
+        bool showFSkin = false, skinTip = false, skinTipBig = false, tip1 = false;
+    };
+    static Inputs readInputs(const engine::GameObject* list, const std::string& itemCell);
+    bool cellsIntact() const;
+    void rebuild(bool notify);
+
+    bool built_ = false;
+    Inputs lastInputs_;
+    Outputs lastOutputs_;
+    std::vector<engine::Ref<CSCell>> cells_;
 };

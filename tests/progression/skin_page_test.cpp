@@ -2,6 +2,8 @@
 // condition, the badges, the scroll to the worn skin, and the screen itself.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
@@ -281,3 +283,57 @@ TEST(PlayAnimationOnstartTest, PlaysItsClipAlone) {
 }
 
 }  // namespace
+
+// A coin pickup asks for two rebuilds. When the grid would come out the same,
+// its cells stay, and the lists and badges it leaves are as a rebuild leaves
+// them; a price newly covered, a new table or a new worn skin rebuild it.
+TEST_F(SkinPageTest, ARebuildThatWouldComeOutTheSameKeepsItsCells) {
+    auto* tabs = ui->skinTag->GetComponent<SkinTagHandle>();
+    ASSERT_NE(tabs, nullptr);
+    Progress{.level = 5, .coins = 100}.apply();
+    rebuild();
+    CSCell* first = cell(18);
+    ASSERT_NE(first, nullptr);
+    const engine::Ref<CSCell> kept(first);
+    const std::vector<int> levelSkins = ui->LevSkinList;
+    ASSERT_FALSE(levelSkins.empty());
+
+    // Whatever else changed the outputs in between, the kept grid restores them.
+    ui->LevSkinList.clear();
+    ui->showFSkin = false;
+    ui->UISkinTip->SetActive(false);
+    tabs->tip1->SetActive(false);
+    BaseManager::currentCoin = 120;
+    page->isChange = false;
+    page->UpdateCells(true, 5, true);
+    EXPECT_EQ(cell(18), kept.get()) << "a coin count that covers no new price keeps the cells";
+    EXPECT_EQ(cell(18)->now, 120) << "the coin cell still knows the balance";
+    EXPECT_EQ(ui->LevSkinList, levelSkins);
+    EXPECT_TRUE(ui->showFSkin);
+    EXPECT_TRUE(shown(ui->UISkinTip));
+    EXPECT_TRUE(shown(tabs->tip1));
+    EXPECT_TRUE(page->isChange);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a price newly covered", [] { BaseManager::currentCoin = 500; }},
+        {"another skin worn", [] { BaseManager::currentSkin = 1; }},
+        {"a skin owned", [] { BaseManager::strSkin[13] = '1'; }},
+        {"a new table",
+         [this] { skinTable(std::string(kRows) + "20,1,1,0,9,0,0,0,0,0,SKIN_NAME_20,SKIN_DESC_LEVEL\n"); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const engine::Ref<CSCell> before(cell(18));
+        c.apply();
+        rebuild();
+        EXPECT_FALSE(before) << "the old cells went";
+        ASSERT_NE(cell(18), nullptr);
+    }
+    EXPECT_EQ(cell(18)->coinText->color(), (engine::Color{1, 235.f / 255.f, 4.f / 255.f, 1}));
+    EXPECT_TRUE(cell(13)->active);
+    EXPECT_NE(cell(20), nullptr);
+    EXPECT_TRUE(shown(cell(1)->selected));
+}

@@ -33,17 +33,22 @@ TEST_F(SkinsTest, SetSkinDataSavesOneFlagAndAlwaysRebuildsThePage) {
     struct Case {
         int index;
         const char* stored;
+        bool newCells;
     } cases[] = {
-        {18, "10000000000000000010000011000000000000000000000000"},
-        {50, "10000000000000000010000011000000000000000000000000"},
-        {-1, "10000000000000000010000011000000000000000000000000"},
+        {18, "10000000000000000010000011000000000000000000000000", true},
+        {50, "10000000000000000010000011000000000000000000000000", false},
+        {-1, "10000000000000000010000011000000000000000000000000", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         engine::GameObject* before = page->copyLast.get();
+        // A rebuild always sets the free-skin candidates anew.
+        ui->LevSkinList = {99};
         BaseManager::SetSkinData(c.index, true);
         EXPECT_EQ(PlayerPrefs::GetString("strSkin", ""), c.stored);
-        EXPECT_NE(page->copyLast.get(), before) << "the page was rebuilt";
+        EXPECT_NE(ui->LevSkinList, std::vector<int>{99}) << "the page was rebuilt";
+        // A grid that comes out the same keeps its cells.
+        EXPECT_EQ(page->copyLast.get() != before, c.newCells);
         step();
     }
     ASSERT_NE(cell(18), nullptr);
