@@ -152,7 +152,8 @@ public:
     // The row nearest to the difficulty target among rows 6 to 99, with the
     // signed remainder; the level's own row with remainder 0 when none is near.
     Adaptation adaptRow(int level);
-    int plannedCount(int level, int row, int loadedGametype, bool hasManual, int manualCount, float remainder);
+    int plannedCount(int level, int row, int loadedGametype, bool hasManual, int manualCount,
+                     float remainder);
     void remainderShift(float remainder);
     void failBlessing(int level);
 

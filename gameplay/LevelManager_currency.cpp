@@ -25,7 +25,8 @@ bool LevelManager::setPrefs(const std::string& name, int value) {
         BaseManager::currentSpirit = value;
         PlayerPrefs::SetInt("currentSpirit", value);
     } else if (name == "coin") {
-        if (ui && ui->UICoinCount) ui->CountUINumber(ui->UICoinCount.get(), BaseManager::currentCoin, value, 1.f, "", nullptr);
+        if (ui && ui->UICoinCount)
+            ui->CountUINumber(ui->UICoinCount.get(), BaseManager::currentCoin, value, 1.f, "", nullptr);
         BaseManager::currentCoin = value;
         PlayerPrefs::SetInt("currentCoin", value);
         // The coin-priced skins may have become affordable.
@@ -78,7 +79,8 @@ void LevelManager::AddDropCoin(int Count, bool goNext, float waitTime, float sho
     if (m_newAddCoreText) m_newAddCoreText->AddText("$ +" + std::to_string(Count), engine::Color(1, 1, 0, 1));
     const int x = Random::Range(-6, 6);
     const int y = Random::Range(-16, -8);
-    engine::GameObject* go = makeCoin(transform(), engine::Vector3(static_cast<float>(x), static_cast<float>(y), 36));
+    engine::GameObject* go =
+        makeCoin(transform(), engine::Vector3(static_cast<float>(x), static_cast<float>(y), 36));
     if (!go) return;
     if (auto* c = go->GetComponent<dropcoin>()) {
         c->count = Count;
@@ -112,7 +114,8 @@ void LevelManager::AddDropCoin2(int Count, float showTime, float /*waitTime*/) {
     engine::Transform* parent = camera ? camera->transform() : nullptr;
     int remaining = Count;
     for (int i = 0; i < places && remaining > 0; ++i) {
-        const float theta = static_cast<float>(i) * 360.f / static_cast<float>(places) * engine::Mathf::Deg2Rad;
+        const float theta =
+            static_cast<float>(i) * 360.f / static_cast<float>(places) * engine::Mathf::Deg2Rad;
         const engine::Vector3 at(6.6f * std::cos(theta) + static_cast<float>(b),
                                  6.6f * std::sin(theta) + static_cast<float>(c), 36);
         const int carried = std::min(cap, remaining);

@@ -27,8 +27,8 @@
 #include "scene/game_scene.h"
 #include "services/ADButton.h"
 #include "services/ApplicationManager.h"
-#include "tests/support/json_lines.h"
 #include "tests/scene/game_scene_fixture.h"
+#include "tests/support/json_lines.h"
 #include "ui/CenterTip.h"
 #include "ui/UIManager.h"
 
