@@ -225,8 +225,8 @@ public:
     // holderIndex (kept across loads or not) when there is none, and the
     // choice saved only when save.
     static void wearSkin(int id, int holderIndex, bool keepHolder, bool save);
-    // After a state load: keeps the worn skin inside the scene's models and
-    // makes the ball show it.
+    // The end of a state load: keeps the worn skin inside the scene's models
+    // and makes the ball show it.
     void restoreWornSkin();
     // ---- skin unlock rules and the free-skin offer (BaseManager_skins.cpp) -
     // Owned skins of the prize-draw kind (no game code asks).

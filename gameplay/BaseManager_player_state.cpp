@@ -259,6 +259,10 @@ void BaseManager::GetBaseData() {
         strLevelRewards = kNoLevelRewards;
         PlayerPrefs::SetString("strLevelRewards", strLevelRewards);
     }
+
+    // 18. The ball wears the loaded skin; 19. the skin grid follows the state.
+    restoreWornSkin();
+    if (UIManager* ui = UIManager::Instance()) ui->SKCellsUpdate(false, -1);
 }
 
 int BaseManager::GotStrData(int index, std::string_view strdata) {

@@ -26,10 +26,8 @@ void BaseManager::Awake() {
         PlayerPrefs::DeleteAll();
         reset = false;
     }
+    // The load ends with the skin grid, which the offers below read.
     GetBaseData();
-    restoreWornSkin();
-    // The skin grid, then the offers that read it.
-    if (UIManager* ui = UIManager::Instance()) ui->SKCellsUpdate(false, -1);
     LevelManage();
     FreeSkinManage();
 }
@@ -54,8 +52,6 @@ void BaseManager::StartGame() {
     deletePlatforms();
     // Whatever was saved before the run start is in force for the run.
     GetBaseData();
-    restoreWornSkin();
-    if (UIManager* ui = UIManager::Instance()) ui->SKCellsUpdate(false, -1);
     // The builder reads the previous attempt's "FailCount", so the counters
     // are cleared only after it.
     CreateLevel();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/CSV.h"
@@ -135,6 +136,7 @@ void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
     const bool reuse = built_ && !(tower && tower->getAllSkin) && in == lastInputs_ && cellsIntact();
     if (!reuse) {
         rebuild(notify);
+        if (built_) lastInputs_ = std::move(in);
         return;
     }
     UIManager* ui = UIManager::Instance();
@@ -302,7 +304,6 @@ void SkinSetting::rebuild(bool notify) {
     }
 
     built_ = true;
-    lastInputs_ = readInputs(list, itemCell);
     lastOutputs_ = {};
     if (ui) {
         lastOutputs_.levSkinList = ui->LevSkinList;

@@ -57,6 +57,7 @@ private:
     };
     static Inputs readInputs(const engine::GameObject* list, const std::string& itemCell);
     bool cellsIntact() const;
+    // Makes the cells anew; built_ says whether it got through the table.
     void rebuild(bool notify);
 
     bool built_ = false;

@@ -26,6 +26,7 @@
 #include "tests/scene/game_scene_fixture.h"
 #include "tests/services/services_fixture.h"
 #include "tests/support/test_world.h"
+#include "tests/ui/screens_fixture.h"
 #include "ui/CenterTip.h"
 #include "ui/UIManager.h"
 
@@ -33,15 +34,8 @@ namespace dialogstest {
 
 constexpr const char* kTipPrefab = "DialogsTestTip";
 
-inline engine::GameObject* uiObject(const std::string& name, engine::Transform* parent) {
-    return engine::GameObject::Create<engine::RectTransform>(name, parent);
-}
-
-inline engine::GameObject* uiLabel(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* go = uiObject(name, parent);
-    go->AddComponent<engine::Text>();
-    return go;
-}
+using screenstest::uiLabel;
+using screenstest::uiObject;
 
 // A button object whose first child holds its label.
 inline engine::GameObject* uiButton(const std::string& name, engine::Transform* parent) {
