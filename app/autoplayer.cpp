@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/layer_templates.h"
 
 namespace app {
 namespace {
@@ -24,11 +25,11 @@ using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
 
-// Candidate turns, both ways, nearest first.
+// Candidate turns on a grid, both ways, nearest first, besides the gaps' middles.
 constexpr float kTurnStep = 6.f;
-constexpr float kMaxTurn = 174.f;
+constexpr float kMaxTurn = 180.f;
 // A turn smaller than this is not worth a drag.
-constexpr float kDeadZone = 4.f;
+constexpr float kDeadZone = 2.f;
 // Frames between menu taps, so each screen has time to come up.
 constexpr int kMenuPause = 45;
 // Where the bot's finger drags: the middle band, clear of the HUD buttons.
@@ -48,15 +49,19 @@ constexpr float kLookDown = 60.f;
 // Frames between plans while the ball is in the air.
 constexpr int kPlanEvery = 3;
 
-// A gap must clear the ball's whole width and a little more: the ball moves
-// only up and down, so it bounces on an edge it overlaps.
-constexpr float kWidthMargin = 1.25f;
-constexpr float kNarrowMargin = 0.4f;
+// Room the bot wants between the ball and a gap's edges, in world units,
+// by effort: at first a comfortable margin, then any gap the ball fits.
+constexpr float kMargins[] = {0.25f, 0.25f, 0.02f};
 // Layers below the ball that the bot looks at.
 constexpr size_t kLayersSeen = 2;
 constexpr size_t kMaxCachedLayers = 256;
 // A hazard under the gap counts a little against it.
 constexpr float kHazardBelowPenalty = 3.f;
+// Scores: the finish beats all, falling through beats bouncing, a hazard
+// is the worst.
+constexpr float kFinishScore = 1000.f;
+constexpr float kHazardScore = -1000.f;
+constexpr float kThroughScore = 100.f;
 
 // What the bot sees of a layer: the angular span of each solid piece, in
 // the layer's own frame, and whether it is a hazard or the finish.
@@ -131,7 +136,7 @@ float ballRadius(GameObject* b) {
 // The layers below the ball, nearest first, with their world yaw.
 struct Below {
     GameObject* layer;
-    float depth;  // from the ball's bottom down to the layer's middle
+    float depth;  // from the ball's bottom down to the layer's underside
     float yaw;
     const std::vector<PieceSpan>* spans = nullptr;
 };
@@ -154,19 +159,64 @@ std::vector<Below> layersBelow(GameObject* b, float radius) {
     return out;
 }
 
+bool live(const PieceSpan& p) {
+    GameObject* piece = p.piece.get();
+    return piece && piece->activeInHierarchy();
+}
+
+// The gaps of a layer in its own frame: the middle and the width in degrees
+// of each stretch between its live pieces.
+struct Gap {
+    float mid, width;
+};
+
+std::vector<Gap> gapsOf(const std::vector<PieceSpan>& spans) {
+    std::vector<std::pair<float, float>> solid;
+    for (const PieceSpan& p : spans) {
+        if (!live(p)) continue;
+        float lo = std::fmod(p.lo, 360.f);
+        if (lo < 0) lo += 360.f;
+        solid.emplace_back(lo, lo + (p.hi - p.lo));
+    }
+    if (solid.empty()) return {{0.f, 360.f}};
+    std::sort(solid.begin(), solid.end());
+    // Merge overlapping spans, then read the gaps between them round the circle.
+    std::vector<std::pair<float, float>> merged;
+    for (const auto& s : solid) {
+        if (!merged.empty() && s.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, s.second);
+        else
+            merged.push_back(s);
+    }
+    std::vector<Gap> gaps;
+    for (size_t i = 0; i < merged.size(); ++i) {
+        const float from = merged[i].second;
+        const float to = i + 1 < merged.size() ? merged[i + 1].first : merged.front().first + 360.f;
+        if (to > from) gaps.push_back({wrap180((from + to) / 2), to - from});
+    }
+    return gaps;
+}
+
+// Half the angle the ball takes up, with `margin` units of room each side,
+// seen from the tower axis at `path`: a piece's side is a plane through the
+// axis, so the ball clears it when path * sin(angle) >= radius + margin.
+float halfAngle(float radius, float margin, float path) {
+    return std::asin(std::min(1.f, (radius + margin) / path)) * engine::Mathf::Rad2Deg;
+}
+
 // How good it is for the ball to come down after the tower turns by
 // `turn`: falling through the layer below beats bouncing on it, whatever
 // lies further down, since the tower can turn again during the fall; a
 // hazard to land on is the worst, the finish the best.
 float turnScore(const std::vector<Below>& below, float ballAngle, float halfWidth, float turn) {
+    float score = 0;
     for (size_t i = 0; i < below.size(); ++i) {
         const Below& l = below[i];
         // The ball's place in the layer's frame once the tower has turned.
         const float at = ballAngle - l.yaw - turn;
         bool solid = false, hazard = false, finish = false;
         for (const PieceSpan& p : *l.spans) {
-            GameObject* piece = p.piece.get();
-            if (!piece || !piece->activeInHierarchy()) continue;
+            if (!live(p)) continue;
             const float mid = (p.lo + p.hi) / 2, half = (p.hi - p.lo) / 2;
             if (std::fabs(wrap180(at - mid)) < half + halfWidth) {
                 solid = true;
@@ -174,27 +224,48 @@ float turnScore(const std::vector<Below>& below, float ballAngle, float halfWidt
                 finish |= p.finish;
             }
         }
-        if (finish) return 1000.f;
         if (i == 0) {
-            if (hazard) return -1000.f;
+            if (finish) return kFinishScore;
+            if (hazard) return kHazardScore;
             if (solid) return l.depth;
+            score = kThroughScore;
             continue;
         }
         // Already through the first layer: a hazard further down can still
         // be turned away from while falling, a safe spot is better.
-        return hazard ? l.depth - kHazardBelowPenalty : l.depth;
+        return score + (hazard && !finish ? -kHazardBelowPenalty : 0.f);
     }
-    return kLookDown;
+    return score + (below.size() == 1 ? kLookDown / 10 : 0.f);
+}
+
+// Frames a drag of `degrees` takes the bot: pixels a frame stay under what
+// the tower counts in one frame; one more frame for the press.
+int dragFrames(float degrees) {
+    auto* tower = BaseManager::Instance();
+    if (!tower || tower->rotateSpeed <= 0) return 1;
+    const float px = std::fabs(degrees) / tower->rotateSpeed * static_cast<float>(engine::Screen::width());
+    const float perFrame = tower->maxRotSpeed > 1 ? tower->maxRotSpeed * 0.9f : 20.f;
+    return 1 + std::max(1, static_cast<int>(std::ceil(px / perFrame)));
+}
+
+// Frames before the ball's bottom, falling from `depth` above a layer's top
+// at vertical speed `vy`, reaches it; drag only makes the fall slower.
+float framesToLand(float depth, float vy) {
+    const float g = std::max(1.f, -engine::Physics::gravity().y);
+    if (depth <= 0) return 0;
+    const float t = (vy + std::sqrt(vy * vy + 2 * g * depth)) / g;
+    const float frame = engine::Time::deltaTime() > 0 ? engine::Time::deltaTime() : 1.f / 60;
+    return t / frame;
 }
 
 }  // namespace
 
-float Autoplayer::ChooseTurn() {
+float Autoplayer::ChooseTurn(int effort) {
     GameObject* b = ball();
     if (!b) return 0;
     // Landing or just bounced: plan in the air, as a player does.
-    if (auto* rb = b->GetComponent<engine::Rigidbody>(); rb && std::fabs(rb->velocity().y) < kSettledSpeed)
-        return 0;
+    auto* rb = b->GetComponent<engine::Rigidbody>();
+    if (rb && std::fabs(rb->velocity().y) < kSettledSpeed) return 0;
     const float r = ballRadius(b);
     const Vector3 c = b->transform()->position();
     const float path = std::sqrt(c.x * c.x + c.z * c.z);
@@ -204,24 +275,44 @@ float Autoplayer::ChooseTurn() {
     if (spanCache().size() > kMaxCachedLayers) spanCache().clear();
     const std::vector<Below> below = layersBelow(b, r);
     if (below.empty()) return 0;
-    // First look for a gap the whole ball clears; a narrow gap (the harder
-    // levels) is still worth aiming the ball's middle at.
-    for (float margin : {kWidthMargin, kNarrowMargin}) {
-        const float halfWidth = r * margin / path * engine::Mathf::Rad2Deg;
-        const float here = turnScore(below, ballAngle, halfWidth, 0);
-        float best = here, bestTurn = 0;
-        for (float t = kTurnStep; t <= kMaxTurn; t += kTurnStep)
-            for (float turn : {t, -t}) {
-                float s = turnScore(below, ballAngle, halfWidth, turn);
-                // A farther turn must be clearly better to be worth the drag.
-                if (s > best + 0.5f) {
-                    best = s;
-                    bestTurn = turn;
-                }
-            }
-        if (bestTurn != 0 || here > below.front().depth + 0.5f) return bestTurn;
+    effort = std::clamp(effort, 0, 2);
+    const float halfWidth = halfAngle(r, kMargins[effort], path);
+
+    // Candidates: no turn, every gap's middle in the layer below (the widest
+    // first when trying harder), and a grid of turns for a safe piece.
+    std::vector<Gap> gaps = gapsOf(*below.front().spans);
+    if (effort >= 1)
+        std::stable_sort(gaps.begin(), gaps.end(),
+                         [](const Gap& a, const Gap& g) { return a.width > g.width; });
+    std::vector<float> turns{0.f};
+    for (const Gap& g : gaps) turns.push_back(wrap180(ballAngle - below.front().yaw - g.mid));
+    for (float t = kTurnStep; t <= kMaxTurn; t += kTurnStep) {
+        turns.push_back(t);
+        turns.push_back(-t);
     }
-    return 0;
+    // A turn that would still be under way when the ball lands sweeps
+    // whatever lies on its way under the ball: only turns done in time count.
+    const float layerTop = below.front().depth - towertemplates::kLayerThickness;
+    const float framesLeft = framesToLand(layerTop, rb ? rb->velocity().y : 0.f);
+    std::vector<float> scores(turns.size());
+    float top = kHazardScore - 1;
+    for (size_t i = 0; i < turns.size(); ++i) {
+        const bool inTime = i == 0 || static_cast<float>(dragFrames(turns[i])) + 1 < framesLeft;
+        scores[i] = inTime ? turnScore(below, ballAngle, halfWidth, turns[i]) : kHazardScore - 1;
+        top = std::max(top, scores[i]);
+    }
+    // Of the turns about as good as the best: the widest gap when trying
+    // harder, else the shortest drag (none at all when that serves).
+    float bestTurn = 0;
+    bool found = false;
+    for (size_t i = 0; i < turns.size(); ++i) {
+        if (scores[i] < top - 0.5f || scores[i] < kHazardScore) continue;
+        const bool gap = i >= 1 && i <= gaps.size();
+        if (effort == 1 && gap) return turns[i];
+        if (!found || std::fabs(turns[i]) < std::fabs(bestTurn)) bestTurn = turns[i];
+        found = true;
+    }
+    return bestTurn;
 }
 
 namespace {
@@ -297,14 +388,29 @@ void Autoplayer::planDrag(float degrees) {
     dragging_ = true;
 }
 
-void Autoplayer::finishLevel(bool won) {
+void Autoplayer::finishLevel(Outcome outcome) {
     LevelResult r;
     r.level = runLevel_;
-    r.won = won;
+    r.outcome = outcome;
     r.seconds = engine::Time::time() - runStart_;
     if (auto* lm = LevelManager::Instance()) r.coins = lm->tmpLevelCoin;
     results_.push_back(r);
     if (onLevel) onLevel(results_.back());
+}
+
+int Autoplayer::effortNow() {
+    GameObject* b = ball();
+    const double now = engine::Time::time();
+    // Going down a layer's thickness and more counts as progress; a bounce does not.
+    constexpr float kProgress = 2.f;
+    if (b && b->transform()->position().y < lowestY_ - kProgress) {
+        lowestY_ = b->transform()->position().y;
+        lowestAt_ = now;
+    }
+    const double still = now - lowestAt_;
+    if (still >= kStuckSeconds) return -1;
+    if (still >= 2 * kTryHarderSeconds) return 2;
+    return still >= kTryHarderSeconds ? 1 : 0;
 }
 
 void Autoplayer::frame() {
@@ -316,9 +422,15 @@ void Autoplayer::frame() {
             runLevel_ = BaseManager::currentLevel + 1;
             revivesThisLevel_ = 0;
         }
+        if (stat == static_cast<int>(userstat::PLAYING)) {
+            // A new attempt, or a revive: the clock of progress starts again.
+            GameObject* b = ball();
+            lowestY_ = b ? b->transform()->position().y : 0;
+            lowestAt_ = engine::Time::time();
+        }
         // The raised level is read at the finish menu; a win is recorded on entry.
         if (stat == static_cast<int>(userstat::EVENT) && lastStat_ == static_cast<int>(userstat::PLAYING))
-            finishLevel(true);
+            finishLevel(Outcome::Won);
         if (stat == static_cast<int>(userstat::DEAD)) failPending_ = true;
         if (stat == static_cast<int>(userstat::PLAYING)) failPending_ = false;
         lastStat_ = stat;
@@ -344,8 +456,16 @@ void Autoplayer::frame() {
     }
 
     if (stat == static_cast<int>(userstat::PLAYING) && lm && lm->isActive && lm->isGameStarted) {
+        const int effort = effortNow();
+        if (effort < 0) {
+            finishLevel(Outcome::Stuck);
+            // Counted once: the restart's reload starts a new attempt.
+            lowestAt_ = engine::Time::time();
+            if (onStuck) onStuck();
+            return;
+        }
         if (engine::Time::frameCount() % kPlanEvery != 0) return;
-        float turn = ChooseTurn();
+        float turn = ChooseTurn(effort);
         if (std::fabs(turn) >= kDeadZone) planDrag(turn);
         return;
     }
@@ -358,7 +478,7 @@ void Autoplayer::frame() {
             return;
         }
         if (tapButton(kRestartButtonName)) {
-            if (failPending_) finishLevel(false);
+            if (failPending_) finishLevel(Outcome::Lost);
             failPending_ = false;
         }
         return;

@@ -11,17 +11,23 @@
 
 namespace app {
 
+enum class Outcome { Won, Lost, Stuck };
+
 struct LevelResult {
     int level = 0;  // the displayed level (stored level + 1)
-    bool won = false;
+    Outcome outcome = Outcome::Lost;
     double seconds = 0;  // game time from the run start to the end
     int coins = 0;       // coins of the level when it ended
 };
 
 class Autoplayer {
 public:
-    // Called once per finished level (a win, or a fail the bot gave up on).
+    // Called once per finished level (a win, a fail the bot gave up on, or
+    // an attempt it got stuck in).
     std::function<void(const LevelResult&)> onLevel;
+    // Called when an attempt is stuck: the ball has not gone down for a
+    // long while whatever the bot tried. The runner restarts the level.
+    std::function<void()> onStuck;
 
     // Installs the bot on the world's frame hooks; the pointer source
     // becomes the script.
@@ -33,15 +39,23 @@ public:
 
     // The tower turn (degrees, in the tower's own sense) that brings the
     // safest spot under the ball; 0 when nothing better than where it is.
-    // Public for tests.
-    static float ChooseTurn();
+    // Effort 0 takes the nearest gap with room to spare, 1 the widest gap,
+    // 2 any gap the ball fits through. Public for tests.
+    static float ChooseTurn(int effort = 0);
+
+    // Game seconds without the ball going down before the bot tries harder,
+    // and before it gives the attempt up as stuck.
+    static constexpr double kTryHarderSeconds = 4;
+    static constexpr double kStuckSeconds = 30;
 
 private:
     void frame();
     bool tapButton(const char* name);
     void tapAt(const engine::Vector2& screen);
     void planDrag(float degrees);
-    void finishLevel(bool won);
+    void finishLevel(Outcome outcome);
+    // The effort the ball's progress calls for; -1 once the attempt is stuck.
+    int effortNow();
 
     int hook_ = -1;
     int wait_ = 0;  // frames before the next menu tap
@@ -54,6 +68,9 @@ private:
     int runLevel_ = 0;
     int revivesThisLevel_ = 0;
     bool failPending_ = false;
+    // The lowest the ball has been this attempt, and when it got there.
+    float lowestY_ = 0;
+    double lowestAt_ = 0;
     std::vector<LevelResult> results_;
 };
 

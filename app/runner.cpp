@@ -12,6 +12,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
 #include "engine/window/app_runner.h"
+#include "gameplay/LevelManager.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -53,9 +54,15 @@ int Run(const Options& o) {
     const int levels = o.levels.value_or(0);
     if (o.autoplay) {
         bot->onLevel = [](const LevelResult& r) {
-            std::printf("level %d  %s  %.1f s  coins %d\n", r.level, r.won ? "won " : "lost", r.seconds,
-                        r.coins);
+            const char* what = r.outcome == Outcome::Won    ? "won  "
+                               : r.outcome == Outcome::Lost ? "lost "
+                                                            : "stuck";
+            std::printf("level %d  %s  %.1f s  coins %d\n", r.level, what, r.seconds, r.coins);
             std::fflush(stdout);
+        };
+        // A stuck attempt is played again from the top, as the restart does.
+        bot->onStuck = [] {
+            if (LevelManager* lm = LevelManager::Instance()) lm->Restart();
         };
         if (levels > 0 && !run.frames) run.frames = levels * kFramesPerLevelCap;
         if (levels > 0) run.done = [bot, levels] { return bot->levelsPlayed() >= levels; };
@@ -66,15 +73,16 @@ int Run(const Options& o) {
     };
     const int rc = engine::window::RunApp(run);
     if (o.autoplay && levels > 0) {
-        int won = 0;
+        int won = 0, stuck = 0;
         double time = 0;
         for (const LevelResult& r : bot->results()) {
-            won += r.won;
+            won += r.outcome == Outcome::Won;
+            stuck += r.outcome == Outcome::Stuck;
             time += r.seconds;
         }
         const int played = bot->levelsPlayed();
-        std::printf("played %d, won %d, lost %d, mean %.1f s a level\n", played, won, played - won,
-                    played ? time / played : 0.0);
+        std::printf("played %d, won %d, lost %d, stuck %d, mean %.1f s a level\n", played, won,
+                    played - won - stuck, stuck, played ? time / played : 0.0);
         if (played < levels) {
             std::fprintf(stderr, "zandorin: the autoplayer finished %d of %d levels\n", played, levels);
             return rc ? rc : 1;

@@ -48,7 +48,7 @@ void BM_BotLevels(benchmark::State& state) {
         }
         state.PauseTiming();
         for (const app::LevelResult& r : bot.results()) {
-            won += r.won;
+            won += r.outcome == app::Outcome::Won;
             gameSeconds += r.seconds;
         }
         played += bot.levelsPlayed();

@@ -143,6 +143,9 @@ public:
     static engine::Vector3 PickupPosition(float angle, float height, const engine::Vector3& ball);
     // Dig mode without end: replaces a broken layer by a new one at the bottom.
     void addplatform(engine::GameObject* layer);
+    // A whole step drawn from [from, to) with a random sign, both signs
+    // equally likely.
+    static int signedStep(int from, int to);
 
     // Steps of the build, also callable on their own.
     struct Adaptation {

@@ -49,12 +49,12 @@ BaseManager::Adaptation BaseManager::adaptRow(int level) {
         }
         lastTarget = t;
     }
-    Debug::Log("[GRADELEARNNING] GRADE[" + std::to_string(chosen) + "],BEFORE[" + std::to_string(L) + "],AFTER[" +
-               engine::fmt::G7(lastTarget) + "],DVALUE[" + engine::fmt::G7(m) + "]");
+    Debug::Log("[GRADELEARNNING] GRADE[" + std::to_string(chosen) + "],BEFORE[" + std::to_string(L) +
+               "],AFTER[" + engine::fmt::G7(lastTarget) + "],DVALUE[" + engine::fmt::G7(m) + "]");
     if (chosen < 0) {
         // Nothing within reach of the target: the level keeps its own row.
-        Debug::LogWarning("[BaseManager] no level row is near the difficulty target; level " + std::to_string(L) +
-                          " keeps its own row");
+        Debug::LogWarning("[BaseManager] no level row is near the difficulty target; level " +
+                          std::to_string(L) + " keeps its own row");
         return {L % 300 + 1, 0.f};
     }
     return {chosen, remainder};
@@ -68,11 +68,10 @@ void BaseManager::remainderShift(float remainder) {
         const float share = gradevale[static_cast<size_t>(i)];
         while (o >= share) {
             if (remainder < 0) {
-                // A layer that is not there cannot move down.
-                if (count > 0) {
-                    --count;
-                    ++GradeCount[static_cast<size_t>(i - 1)];
-                }
+                // Tested once per grade: the count may go below zero, and then
+                // places nothing, while the grade below still gains.
+                --count;
+                ++GradeCount[static_cast<size_t>(i - 1)];
             } else {
                 ++count;
             }

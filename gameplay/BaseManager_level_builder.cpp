@@ -31,24 +31,17 @@ struct GradeSteps {
 
 // Index = grade 1..10 (0 unused).
 constexpr GradeSteps kGrades[11] = {
-    {0, 0, 0, 0},        {20, 59, 15, 15},    {60, 79, 17.5f, 15}, {80, 119, 18, 17.5f},
-    {90, 179, 18, 18},   {90, 219, 18, 18},   {90, 259, 18, 18},   {90, 179, 18, 18},
-    {90, 179, 18, 18},   {90, 179, 18, 18},   {90, 179, 18, 18},
+    {0, 0, 0, 0},      {20, 59, 15, 15},  {60, 79, 17.5f, 15}, {80, 119, 18, 17.5f},
+    {90, 179, 18, 18}, {90, 219, 18, 18}, {90, 259, 18, 18},   {90, 179, 18, 18},
+    {90, 179, 18, 18}, {90, 179, 18, 18}, {90, 179, 18, 18},
 };
-
-// A whole step from [from, to) with a random sign: -5..3 drawn, 0 and up give +1.
-int signedStep(int from, int to) {
-    int magnitude = Random::Range(from, to);
-    int sign = Random::Range(-5, 4) >= 0 ? 1 : -1;
-    return magnitude * sign;
-}
 
 int countAt(const std::vector<int>& list, int index, const char* name) {
     if (index < 0 || index >= static_cast<int>(list.size())) return 0;
     int v = list[static_cast<size_t>(index)];
     if (v < 0 || v > kMaxLayersPerCell * 3) {
-        Debug::LogWarning(std::string("[BaseManager] ") + name + "[" + std::to_string(index) + "] = " +
-                          std::to_string(v) + " is out of range; it counts as 0");
+        Debug::LogWarning(std::string("[BaseManager] ") + name + "[" + std::to_string(index) +
+                          "] = " + std::to_string(v) + " is out of range; it counts as 0");
         return 0;
     }
     return v;
@@ -57,14 +50,21 @@ int countAt(const std::vector<int>& list, int index, const char* name) {
 int degreeCell(const CSV& table, int row, int grade) {
     int v = table.getInt(row, "degree" + std::to_string(grade));
     if (v < 0 || v > kMaxLayersPerCell) {
-        Debug::LogWarning("[BaseManager] row " + std::to_string(row) + " degree" + std::to_string(grade) + " = " +
-                          std::to_string(v) + " is out of range; it counts as 0");
+        Debug::LogWarning("[BaseManager] row " + std::to_string(row) + " degree" + std::to_string(grade) +
+                          " = " + std::to_string(v) + " is out of range; it counts as 0");
         return 0;
     }
     return v;
 }
 
 }  // namespace
+
+int BaseManager::signedStep(int from, int to) {
+    const int magnitude = Random::Range(from, to);
+    // -5..4: five draws each way.
+    const int sign = Random::Range(-5, 5) >= 0 ? 1 : -1;
+    return magnitude * sign;
+}
 
 const std::vector<std::string>& BaseManager::templatesOfGrade(int grade) const {
     switch (grade) {
@@ -154,7 +154,8 @@ void BaseManager::CreateLevel() {
     // 3. Defaults of this build.
     std::vector<std::string> manualParts{"0", "0", "0"};
     RewardGradeCount.fill(0);
-    if (!engine::PlayerPrefs::HasKey("isFirstPlay") && m_Beginer_RightLeft) m_Beginer_RightLeft->SetActive(true);
+    if (!engine::PlayerPrefs::HasKey("isFirstPlay") && m_Beginer_RightLeft)
+        m_Beginer_RightLeft->SetActive(true);
     levelDepth = 0;
 
     // 4. A hell stage reads its own table.
@@ -236,7 +237,8 @@ void BaseManager::stackLoop(bool helixSteps, int planned, int combos, bool digCo
         const GradeSteps& steps = kGrades[g];
         const float dy = helixSteps ? steps.helixStep : steps.degreeStep;
         for (int n = 0; n < count && k < bound; ++n) {
-            const std::string& prefab = list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
+            const std::string& prefab =
+                list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
             engine::GameObject* layer = placeLayer(prefab, constructAngle);
             constructAngle += static_cast<float>(signedStep(steps.angleFrom, steps.angleTo));
             currentYOffset -= dy;
@@ -303,7 +305,8 @@ void BaseManager::buildManual(const std::vector<std::string>& parts, int combos)
             std::optional<int> templateIndex = engine::fmt::ParseInt(fields[1]);
             std::optional<double> angle = engine::fmt::ParseDouble(fields[2]);
             if (!grade || !templateIndex || !angle || *templateIndex < 0 || !std::isfinite(*angle)) {
-                Debug::LogWarning("[BaseManager] manual part \"" + part + "\" is not grade:index:angle; skipped");
+                Debug::LogWarning("[BaseManager] manual part \"" + part +
+                                  "\" is not grade:index:angle; skipped");
                 continue;
             }
             const int g = *grade < 2 ? 1 : (*grade > 5 ? 6 : *grade);
@@ -313,7 +316,8 @@ void BaseManager::buildManual(const std::vector<std::string>& parts, int combos)
             dy = kGrades[g].degreeStep;
         }
         if (list->empty()) {
-            Debug::LogWarning("[BaseManager] manual part \"" + part + "\" names an empty template list; skipped");
+            Debug::LogWarning("[BaseManager] manual part \"" + part +
+                              "\" names an empty template list; skipped");
             continue;
         }
         if (index >= static_cast<int>(list->size())) index = 0;
@@ -343,7 +347,8 @@ void BaseManager::showHud() {
             LanguageManager* lm = LanguageManager::Singleton();
             std::string shown = lm ? lm->GetString("DEPTH") : std::string();
             const std::string depth = std::to_string(currentDepth);
-            for (size_t at = shown.find("XXX"); at != std::string::npos; at = shown.find("XXX", at + depth.size()))
+            for (size_t at = shown.find("XXX"); at != std::string::npos;
+                 at = shown.find("XXX", at + depth.size()))
                 shown.replace(at, 3, depth);
             text->setText(std::move(shown));
         }

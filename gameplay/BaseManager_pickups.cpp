@@ -33,7 +33,8 @@ engine::Vector3 BaseManager::PickupPosition(float angle, float height, const eng
     return {8.f * std::cos(rad) - ball.x, height + 5.f, 8.f * std::sin(rad) - ball.z};
 }
 
-engine::GameObject* BaseManager::placePickup(const std::string& prefab, engine::GameObject* entry, float angle) {
+engine::GameObject* BaseManager::placePickup(const std::string& prefab, engine::GameObject* entry,
+                                             float angle) {
     if (!entry) return nullptr;
     const engine::Vector3 at = PickupPosition(angle, entry->transform()->position().y, ballPosition());
     return engine::Instantiate(prefab, at, engine::IdentityQuaternion(), entry->transform());
@@ -53,14 +54,16 @@ void BaseManager::placeColumnBoosts(const std::string& boostCell) {
     if (parts.size() < 3) return;
     std::optional<int> n = engine::fmt::ParseInt(parts[2]);
     if (!n || *n < 0 || *n > kMaxColumnBoosts) {
-        Debug::LogWarning("[BaseManager] boost cell \"" + boostCell + "\" has no usable boost count; none placed");
+        Debug::LogWarning("[BaseManager] boost cell \"" + boostCell +
+                          "\" has no usable boost count; none placed");
         return;
     }
     const int entries = static_cast<int>(platforms.size());
     for (int i = 0; i < *n; ++i) {
         const int index = Random::Range(entries * 5 / 100, entries * 85 / 100);
         const float angle = Random::Range(0.f, 360.f);
-        if (index >= 0 && index < entries) placePickup(boost, platforms[static_cast<size_t>(index)].get(), angle);
+        if (index >= 0 && index < entries)
+            placePickup(boost, platforms[static_cast<size_t>(index)].get(), angle);
     }
 }
 
@@ -100,15 +103,15 @@ void BaseManager::addplatform(engine::GameObject* layer) {
             gap = platforms[p]->transform()->position().y - platforms[p + 1]->transform()->position().y;
     }
 
-    // 2, 3. Only a layer really taken out above the ball moves the ball's
-    // index and the pillar.
+    // 2. Only a layer really taken out above the ball moves the ball's index.
     LevelManager* lm = LevelManager::Instance();
-    if (removedAt >= 0 && lm && removedAt < lm->currentPlayformId) {
+    if (removedAt >= 0 && lm && removedAt < lm->currentPlayformId)
         lm->currentPlayformId = std::max(0, lm->currentPlayformId - 1);
-        if (mainBranch) {
-            engine::Vector3 pos = mainBranch->transform()->position();
-            mainBranch->transform()->setPosition({pos.x, pos.y - gap, pos.z});
-        }
+    // 3. The pillar follows the tower down on every recycle, so it reaches
+    // the new bottom layer.
+    if (mainBranch) {
+        engine::Vector3 pos = mainBranch->transform()->position();
+        mainBranch->transform()->setPosition({pos.x, pos.y - gap, pos.z});
     }
 
     // 4.
@@ -132,10 +135,9 @@ void BaseManager::addplatform(engine::GameObject* layer) {
         Debug::LogWarning("[BaseManager] no layer templates to recycle into");
         return;
     }
-    const std::string& prefab = (*list)[static_cast<size_t>(Random::Range(0, static_cast<int>(list->size())))];
-    const int magnitude = Random::Range(angleFrom, angleTo);
-    const int sign = Random::Range(-5, 4) >= 0 ? 1 : -1;
-    constructAngle += static_cast<float>(magnitude * sign);
+    const std::string& prefab =
+        (*list)[static_cast<size_t>(Random::Range(0, static_cast<int>(list->size())))];
+    constructAngle += static_cast<float>(signedStep(angleFrom, angleTo));
     engine::GameObject* fresh = placeLayer(prefab, constructAngle);
     currentYOffset -= dy;
 

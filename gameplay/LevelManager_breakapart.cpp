@@ -133,7 +133,16 @@ engine::Routine LevelManager::breakApart(engine::Ref<GameObject> layerRef, bool 
 void LevelManager::ForceDestroy(GameObject* /*platform*/, bool isBounce) {
     ++BaseManager::forceCount;
     if (extraSplash) extraSplash->Play();
-    breakLayer(layerAt(currentPlayformId), true);
+    GameObject* layer = layerAt(currentPlayformId);
+    // The index moves on before the layer breaks: a boost picked up from the
+    // broken layer smashes from the next layer on, never this one a second
+    // time, so no layer is skipped and left whole above the ball.
+    BaseManager* tower = BaseManager::Instance();
+    const int n = tower ? static_cast<int>(tower->platforms.size()) : 0;
+    ++currentPlayformId;
+    // The last layer (the finish, when there is one) is never passed by force.
+    if (currentPlayformId >= n) currentPlayformId = std::max(0, n - 1);
+    breakLayer(layer, true);
     if (isBounce) {
         if (splash) splash->Play();
         setUpvelocity = true;
@@ -142,11 +151,6 @@ void LevelManager::ForceDestroy(GameObject* /*platform*/, bool isBounce) {
         pass->setPitch(static_cast<float>(scoreInRow) * 0.2f / static_cast<float>(K) + 1.f);
         pass->Play();
     }
-    // The last layer (the finish, when there is one) is never passed by force.
-    BaseManager* tower = BaseManager::Instance();
-    const int n = tower ? static_cast<int>(tower->platforms.size()) : 0;
-    ++currentPlayformId;
-    if (currentPlayformId >= n) currentPlayformId = std::max(0, n - 1);
 }
 
 void LevelManager::destroyCurrent() {

@@ -43,7 +43,7 @@ TEST_F(AutoplayerTest, TenLevelsSaveTheLevelAndTheCoinsAfterEach) {
     };
     std::vector<Seen> seen;
     bot.onLevel = [&](const app::LevelResult& r) {
-        seen.push_back({PlayerPrefs::GetInt("currentLevel"), BaseManager::currentCoin, r.won});
+        seen.push_back({PlayerPrefs::GetInt("currentLevel"), BaseManager::currentCoin, r.outcome == app::Outcome::Won});
     };
     bot.Install();
     ASSERT_TRUE(playUntil(10, 10 * 60 * 300)) << "levels finished: " << bot.levelsPlayed();

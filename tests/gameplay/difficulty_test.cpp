@@ -40,7 +40,9 @@ protected:
         tower->adaptRow(level);
         for (const std::string& line : log.lines()) {
             size_t at = line.find("DVALUE[");
-            if (at != std::string::npos) return static_cast<float>(*engine::fmt::ParseDouble(line.substr(at + 7, line.size() - at - 8)));
+            if (at != std::string::npos)
+                return static_cast<float>(
+                    *engine::fmt::ParseDouble(line.substr(at + 7, line.size() - at - 8)));
         }
         return std::numeric_limits<float>::quiet_NaN();
     }
@@ -61,9 +63,9 @@ TEST_F(DifficultyTest, AdaptationRunsOnlyWhenTheCaseAllowsIt) {
         int loadedType;  // through the level's row or a reward level
         bool adapted;
     } cases[] = {
-        {1, 11, 10, 0, true},   {1, 12, 10, 0, false}, {1, 10, 8, 0, false}, {0, 10, 20, 0, false},
-        {1, 10, 100, 0, true},  {1, 10, 101, 0, false}, {1, 1, 0, 0, true},  {1, 10, 29, 1, false},
-        {1, 10, 20, 2, false},
+        {1, 11, 10, 0, true},  {1, 12, 10, 0, false}, {1, 10, 8, 0, false},
+        {0, 10, 20, 0, false}, {1, 10, 100, 0, true}, {1, 10, 101, 0, false},
+        {1, 1, 0, 0, true},    {1, 10, 29, 1, false}, {1, 10, 20, 2, false},
     };
     for (const Case& c : cases) {
         PlayerPrefs::SetInt("roll", c.roll);
@@ -77,12 +79,14 @@ TEST_F(DifficultyTest, AdaptationRunsOnlyWhenTheCaseAllowsIt) {
 TEST_F(DifficultyTest, TheNearestRowWinsAndATieKeepsTheLowerRow) {
     gameplaytest::ResourceOverride res;
     std::string table =
-        "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,degree10,"
+        "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,"
+        "degree10,"
         "playcount,manual,boost,flash,coin,diamond,crown,pumpin\n";
     for (int n = 1; n <= 300; ++n) {
         // Only rows 10, 20 and 30 are within reach; 10 and 20 both aim at 1.0, 30 at 2.0.
         const std::string pc = n == 10 || n == 30 ? "0.5" : (n == 20 ? "0" : "50");
-        table += std::to_string(n) + ",0,0,0,3,0,0,0,0,0,0,0,0,0," + pc + ",,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0\n";
+        table += std::to_string(n) + ",0,0,0,3,0,0,0,0,0,0,0,0,0," + pc +
+                 ",,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0\n";
     }
     res.write("GradeSet.csv", table);
     makeScene();
@@ -143,10 +147,12 @@ TEST_F(DifficultyTest, RemainderShiftTable) {
         {-0.12f, {{3, 2}}, {{3, 0}, {2, 2}}},
         // Seven passes in single precision (0.4 less seven times 0.05 is just below 0.05).
         {-0.4f, {{3, 10}}, {{3, 3}, {2, 7}}},
-        // A grade never goes below zero: only the layers that are there move.
-        {-0.4f, {{3, 2}}, {{3, 0}, {2, 2}}},
-        // The layer moved into grade 3 moves on when grade 3 is reached.
-        {-2.5f, {{6, 1}, {4, 1}}, {{6, 0}, {5, 1}, {4, 0}, {3, 0}, {2, 1}}},
+        // The count is tested once per grade, so it may go below zero: grade 3
+        // ends at -5 (placing nothing) and grade 2 gains all seven.
+        {-0.4f, {{3, 2}}, {{3, -5}, {2, 7}}},
+        // The layer moved into grade 3 moves on when grade 3 is reached:
+        // 0.48 left after grade 6, 0.13 after grade 4, two passes at grade 3.
+        {-2.48f, {{6, 1}, {4, 1}}, {{6, 0}, {5, 1}, {4, 0}, {3, -1}, {2, 2}}},
         {2.5f, {{6, 1}, {5, 1}, {4, 1}, {3, 1}}, {{6, 2}, {5, 1}, {4, 2}, {3, 4}}},
         // Empty grades are passed over.
         {0.4f, {{6, 0}, {3, 1}}, {{6, 0}, {3, 8}}},
@@ -155,14 +161,16 @@ TEST_F(DifficultyTest, RemainderShiftTable) {
         tower->GradeCount.fill(0);
         for (auto [g, n] : c.before) tower->GradeCount[static_cast<size_t>(g)] = n;
         tower->remainderShift(c.remainder);
-        for (auto [g, n] : c.after) EXPECT_EQ(tower->GradeCount[static_cast<size_t>(g)], n) << c.remainder << " grade " << g;
+        for (auto [g, n] : c.after)
+            EXPECT_EQ(tower->GradeCount[static_cast<size_t>(g)], n) << c.remainder << " grade " << g;
     }
 }
 
 TEST_F(DifficultyTest, APositiveRemainderGrowsThePlanByTheCountsHeldBefore) {
     gameplaytest::ResourceOverride res;
     res.write("GradeSet.csv",
-              "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,degree10,"
+              "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,"
+              "degree10,"
               "playcount,manual,boost,flash,coin,diamond,crown,pumpin\n"
               "1,0,0,0,4,0,0,0,0,0,0,0,0,0,0,,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0\n");
     makeScene();

@@ -19,8 +19,9 @@ protected:
     // A tower of n entries: the top platform and n - 1 plain layers 15 apart.
     void stack(int n) {
         for (int i = 1; i < n; ++i) {
-            engine::GameObject* layer = engine::Instantiate("LayerBegin0", engine::Vector3(0, -15.f * i, 0),
-                                                            engine::IdentityQuaternion(), scene.towerRoot->transform());
+            engine::GameObject* layer =
+                engine::Instantiate("LayerBegin0", engine::Vector3(0, -15.f * i, 0),
+                                    engine::IdentityQuaternion(), scene.towerRoot->transform());
             tower->platforms.emplace_back(layer);
         }
         tower->currentYOffset = -15.f * n;
@@ -107,7 +108,8 @@ TEST_F(PickupsTest, AShortTowerGetsNoLateStageBuff) {
 TEST_F(PickupsTest, ColumnBoostsComeFromTheThirdPartOfTheCell) {
     gameplaytest::ResourceOverride res;
     res.write("GradeSet.csv",
-              "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,degree10,"
+              "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,"
+              "degree10,"
               "playcount,manual,boost,flash,coin,diamond,crown,pumpin\n"
               "1,0,0,0,38,0,0,0,0,0,0,0,0,0,0,,0#0#3,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0\n"
               "2,0,0,0,38,0,0,0,0,0,0,0,0,0,0,,0#3,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0\n"
@@ -196,22 +198,27 @@ TEST_F(PickupsTest, RecyclingMovesTheBrokenLayerToTheBottom) {
     EXPECT_EQ(tower->RewardGradeCount[5], 0);
 }
 
-TEST_F(PickupsTest, RecyclingKeepsTheBallIndexAtZeroAndIgnoresLayersNotAbove) {
+TEST_F(PickupsTest, RecyclingKeepsTheBallIndexAtZeroAndMovesThePillarEveryTime) {
     stack(6);
     scene.level->currentPlayformId = 0;
-    const float pillarY = scene.mainBranch->transform()->position().y;
+    float pillarY = scene.mainBranch->transform()->position().y;
+    // The gap is that between the two layers after the one taken out.
+    const float gap =
+        tower->platforms[2]->transform()->position().y - tower->platforms[3]->transform()->position().y;
     tower->addplatform(tower->platforms[1].get());
     EXPECT_EQ(scene.level->currentPlayformId, 0);
-    EXPECT_FLOAT_EQ(scene.mainBranch->transform()->position().y, pillarY);
+    EXPECT_FLOAT_EQ(scene.mainBranch->transform()->position().y, pillarY - gap);
 
-    // A layer not in the list changes neither the index nor the pillar, but a new layer still comes.
+    // A layer not in the list keeps the index; the pillar still moves down by
+    // the default gap and a new layer still comes.
+    pillarY = scene.mainBranch->transform()->position().y;
     scene.level->currentPlayformId = 2;
     const size_t before = tower->platforms.size();
     engine::GameObject* stray = engine::Instantiate("LayerBegin0");
     tower->addplatform(stray);
     EXPECT_EQ(tower->platforms.size(), before + 1);
     EXPECT_EQ(scene.level->currentPlayformId, 2);
-    EXPECT_FLOAT_EQ(scene.mainBranch->transform()->position().y, pillarY);
+    EXPECT_FLOAT_EQ(scene.mainBranch->transform()->position().y, pillarY - 15);
 }
 
 TEST_F(PickupsTest, TheLastLayersGapIsTheDefault) {
