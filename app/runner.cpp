@@ -54,8 +54,8 @@ int Run(const Options& o) {
     const int levels = o.levels.value_or(0);
     if (o.autoplay) {
         bot->onLevel = [](const LevelResult& r) {
-            const char* what = r.outcome == Outcome::Won    ? "won  "
-                               : r.outcome == Outcome::Lost ? "lost "
+            const char* what = r.outcome == Outcome::Won    ? "won "
+                               : r.outcome == Outcome::Lost ? "lost"
                                                             : "stuck";
             std::printf("level %d  %s  %.1f s  coins %d\n", r.level, what, r.seconds, r.coins);
             std::fflush(stdout);

@@ -1,6 +1,6 @@
 // The whole game headless: the real scene, the bot playing level after level
 // through the scripted pointer. Frames a second on one core (goal: 35,000 or
-// more), and the bot's results over 20 levels.
+// more), and the bot's results over 20 and over 300 levels.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "data/framework_prefabs.h"
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
+#include "gameplay/LevelManager.h"
 #include "scene/game_scene.h"
 
 using namespace engine;
@@ -25,7 +26,7 @@ void BM_BotLevels(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "zandorin-bench-autoplay";
     Application::setInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     int64_t frames = 0;
-    int won = 0, played = 0;
+    int won = 0, stuck = 0, played = 0;
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -39,6 +40,9 @@ void BM_BotLevels(benchmark::State& state) {
         scene::RegisterGameScene();
         w.LoadSceneNow(scene::kGameSceneName);
         app::Autoplayer bot;
+        bot.onStuck = [] {
+            if (LevelManager* lm = LevelManager::Instance()) lm->Restart();
+        };
         bot.Install();
         state.ResumeTiming();
         // A cap so a stuck bot ends the benchmark instead of hanging it.
@@ -49,6 +53,7 @@ void BM_BotLevels(benchmark::State& state) {
         state.PauseTiming();
         for (const app::LevelResult& r : bot.results()) {
             won += r.outcome == app::Outcome::Won;
+            stuck += r.outcome == app::Outcome::Stuck;
             gameSeconds += r.seconds;
         }
         played += bot.levelsPlayed();
@@ -60,11 +65,12 @@ void BM_BotLevels(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["levels"] = played;
     state.counters["won"] = won;
-    state.counters["lost"] = played - won;
+    state.counters["lost"] = played - won - stuck;
+    state.counters["stuck"] = stuck;
     state.counters["mean_level_s"] = played ? gameSeconds / played : 0;
     std::filesystem::remove_all(dir);
     setClock(nullptr);
 }
-BENCHMARK(BM_BotLevels)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotLevels)->Arg(20)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

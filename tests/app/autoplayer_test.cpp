@@ -9,6 +9,7 @@
 #include "engine/storage/player_prefs.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/layer_templates.h"
 #include "scene/game_scene.h"
 #include "tests/scene/game_scene_fixture.h"
 
@@ -43,7 +44,8 @@ TEST_F(AutoplayerTest, TenLevelsSaveTheLevelAndTheCoinsAfterEach) {
     };
     std::vector<Seen> seen;
     bot.onLevel = [&](const app::LevelResult& r) {
-        seen.push_back({PlayerPrefs::GetInt("currentLevel"), BaseManager::currentCoin, r.outcome == app::Outcome::Won});
+        seen.push_back(
+            {PlayerPrefs::GetInt("currentLevel"), BaseManager::currentCoin, r.outcome == app::Outcome::Won});
     };
     bot.Install();
     ASSERT_TRUE(playUntil(10, 10 * 60 * 300)) << "levels finished: " << bot.levelsPlayed();
@@ -64,6 +66,43 @@ TEST_F(AutoplayerTest, TenLevelsSaveTheLevelAndTheCoinsAfterEach) {
     EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), wins);
     EXPECT_EQ(PlayerPrefs::GetInt("currentCoin"), BaseManager::currentCoin);
     EXPECT_GT(BaseManager::currentCoin, 0);
+}
+
+// A top platform with its gaps filled: no way down. The bot tries harder,
+// then gives the attempt up as stuck and the level is played again.
+TEST_F(AutoplayerTest, AnAttemptWithNoWayDownIsGivenUpAsStuckAndRestarted) {
+    LevelManager::go2Next = true;
+    tw.load(scene::kGameSceneName);
+    step(2);
+    BaseManager* tower = BaseManager::Instance();
+    ASSERT_NE(tower, nullptr);
+    engine::GameObject* top = tower->platforms[0].get();
+    engine::GameObject* ring = engine::Instantiate(towertemplates::kFinish, top->transform()->position(),
+                                                   top->transform()->rotation(), top->transform());
+    ring->setTag("Untagged");
+    for (engine::Transform* piece : ring->transform()->children()) piece->gameObject()->setTag("Untagged");
+    const int level = BaseManager::currentLevel;
+
+    int restarts = 0;
+    bot.onStuck = [&] {
+        ++restarts;
+        LevelManager::Instance()->Restart();
+    };
+    bot.Install();
+    const int cap = static_cast<int>((app::Autoplayer::kStuckSeconds + 5) * 60);
+    ASSERT_TRUE(playUntil(1, cap));
+    const app::LevelResult& r = bot.results().front();
+    EXPECT_EQ(r.outcome, app::Outcome::Stuck);
+    EXPECT_EQ(r.level, level + 1);
+    EXPECT_NEAR(r.seconds, app::Autoplayer::kStuckSeconds, 1.0);
+    EXPECT_EQ(restarts, 1);
+    // The restart reloads the same level, which the bot then plays.
+    ASSERT_TRUE(
+        until([] { return LevelManager::stat == userstat::PLAYING && engine::Time::frameCount() > 0; }, 3));
+    step(10);
+    EXPECT_EQ(BaseManager::currentLevel, level);
+    // The scene's own top platform again, without the filling ring.
+    EXPECT_EQ(BaseManager::Instance()->platforms[0]->transform()->Find(towertemplates::kFinish), nullptr);
 }
 
 TEST_F(AutoplayerTest, ChoosesNoTurnWithoutABall) {
