@@ -41,6 +41,8 @@ constexpr const char* kFinishCoinButtonName = "finishCoin";
 constexpr const char* kFinishGoOnButtonName = "finishGoON";
 constexpr const char* kReviveButtonName = "reviveBTN";
 constexpr const char* kRestartButtonName = "restartBTN";
+// Close buttons of the panels and boxes the menu may open by itself.
+constexpr const char* kCloseButtonNames[] = {"closeButton", "close", "messageClose"};
 
 // Slower than this vertically, the ball is resting or turning round.
 constexpr float kSettledSpeed = 0.05f;
@@ -371,6 +373,21 @@ bool Autoplayer::tapButton(const char* name) {
     return true;
 }
 
+bool Autoplayer::closePanel() {
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        GameObject* go = button->gameObject();
+        if (!button->IsInteractable() || !shown(go)) continue;
+        const bool close = std::any_of(std::begin(kCloseButtonNames), std::end(kCloseButtonNames),
+                                       [&](const char* name) { return go->name() == name; });
+        Vector2 at;
+        if (!close || !screenCentre(go, at)) continue;
+        tapAt(at);
+        wait_ = kMenuPause;
+        return true;
+    }
+    return false;
+}
+
 void Autoplayer::planDrag(float degrees) {
     auto* tower = BaseManager::Instance();
     if (!tower || tower->rotateSpeed <= 0) return;
@@ -487,6 +504,9 @@ void Autoplayer::frame() {
         // The finish menu: take the coins, or go on when there are none.
         for (const char* name : {kFinishCoinButtonName, kFinishGoOnButtonName})
             if (tapButton(name)) return;
+        // A panel the menu opened by itself (an offer, a reward) is closed
+        // before the game starts, as a player does.
+        if (closePanel()) return;
         tapButton(kStartButtonName);
     }
 }

@@ -51,6 +51,8 @@ public:
 private:
     void frame();
     bool tapButton(const char* name);
+    // Taps the close button of a shown panel; false when none is shown.
+    bool closePanel();
     void tapAt(const engine::Vector2& screen);
     void planDrag(float degrees);
     void finishLevel(Outcome outcome);
