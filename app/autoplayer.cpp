@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/BaseManager.h"
+#include "gameplay/HellStage.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/layer_templates.h"
 
@@ -41,6 +42,14 @@ constexpr const char* kFinishCoinButtonName = "finishCoin";
 constexpr const char* kFinishGoOnButtonName = "finishGoON";
 constexpr const char* kReviveButtonName = "reviveBTN";
 constexpr const char* kRestartButtonName = "restartBTN";
+constexpr const char* kHellButtonName = "hellButton";
+constexpr const char* kStageListName = "itemList";
+constexpr const char* kStagePlayName = "play";
+// A scroll moves this far at most, in even steps, then holds still a few
+// frames so the list keeps no speed when let go.
+constexpr float kScrollMax = 300.f;
+constexpr int kScrollFrames = 12;
+constexpr int kScrollHold = 8;
 // Close buttons of the panels and boxes the menu may open by itself.
 constexpr const char* kCloseButtonNames[] = {"closeButton", "close", "messageClose"};
 
@@ -364,7 +373,10 @@ void Autoplayer::tapAt(const Vector2& p) {
 }
 
 bool Autoplayer::tapButton(const char* name) {
-    GameObject* go = GameObject::Find(name);
+    return tapButton(GameObject::Find(name));
+}
+
+bool Autoplayer::tapButton(GameObject* go) {
     engine::Button* button = liveButton(go);
     Vector2 at;
     if (!button || !screenCentre(button->gameObject(), at)) return false;
@@ -373,10 +385,11 @@ bool Autoplayer::tapButton(const char* name) {
     return true;
 }
 
-bool Autoplayer::closePanel() {
+bool Autoplayer::closePanel(GameObject* keep) {
     for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
         GameObject* go = button->gameObject();
         if (!button->IsInteractable() || !shown(go)) continue;
+        if (keep && go->transform()->IsChildOf(keep->transform())) continue;
         const bool close = std::any_of(std::begin(kCloseButtonNames), std::end(kCloseButtonNames),
                                        [&](const char* name) { return go->name() == name; });
         Vector2 at;
@@ -386,6 +399,48 @@ bool Autoplayer::closePanel() {
         return true;
     }
     return false;
+}
+
+void Autoplayer::PlayHellStages(int count) {
+    stages_ = std::max(0, count);
+    nextStage_ = 1;
+}
+
+void Autoplayer::scroll(const Vector2& from, float dy) {
+    dy = std::clamp(dy, -kScrollMax, kScrollMax);
+    gesture_.clear();
+    gestureStep_ = 0;
+    for (int i = 0; i <= kScrollFrames; ++i)
+        gesture_.push_back({from.x, from.y + dy * static_cast<float>(i) / kScrollFrames});
+    for (int i = 0; i < kScrollHold; ++i) gesture_.push_back(gesture_.back());
+}
+
+void Autoplayer::hellMenu() {
+    if (nextStage_ > stages_) return;
+    GameObject* view = GameObject::Find(HellStage::kObjectName);
+    if (!shown(view)) {
+        if (closePanel()) return;
+        tapButton(kHellButtonName);
+        return;
+    }
+    // The list lives in a box of the menu: close what stands over it, not it.
+    GameObject* box = view->transform()->parent() ? view->transform()->parent()->gameObject() : view;
+    engine::Transform* list = view->transform()->Find(kStageListName);
+    if (!list || list->childCount() < nextStage_) return;
+    GameObject* cell = list->GetChild(nextStage_ - 1)->gameObject();
+    engine::Transform* play = cell->transform()->Find(kStagePlayName);
+    auto* viewRt = engine::RectTransform::Of(view->transform());
+    auto* playRt = play ? engine::RectTransform::Of(play) : nullptr;
+    if (!viewRt || !playRt || !viewRt->laidOut() || !playRt->laidOut()) return;
+    const engine::Rect v = viewRt->screenRect(), p = playRt->screenRect();
+    if (p.y >= v.y && p.y + p.height <= v.y + v.height) {
+        if (closePanel(box)) return;
+        if (tapButton(play->gameObject())) stageRun_ = true;
+        return;
+    }
+    // Drag the list so the cell comes to the middle of the view.
+    const Vector2 middle{v.x + v.width / 2, v.y + v.height / 2};
+    scroll(middle, middle.y - (p.y + p.height / 2));
 }
 
 void Autoplayer::planDrag(float degrees) {
@@ -408,6 +463,8 @@ void Autoplayer::planDrag(float degrees) {
 void Autoplayer::finishLevel(Outcome outcome) {
     LevelResult r;
     r.level = runLevel_;
+    if (stageRun_) r.stage = nextStage_++;
+    stageRun_ = false;
     r.outcome = outcome;
     r.seconds = engine::Time::time() - runStart_;
     if (auto* lm = LevelManager::Instance()) r.coins = lm->tmpLevelCoin;
@@ -454,6 +511,20 @@ void Autoplayer::frame() {
         wait_ = kMenuPause;
     }
 
+    if (gestureStep_ < gesture_.size()) {
+        const Vector2 at = gesture_[gestureStep_];
+        if (gestureStep_ == 0)
+            engine::Input::press(at.x, at.y);
+        else
+            engine::Input::move(at.x, at.y);
+        if (++gestureStep_ == gesture_.size()) {
+            engine::Input::release(at.x, at.y);
+            gesture_.clear();
+            gestureStep_ = 0;
+            wait_ = kMenuPause / 3;
+        }
+        return;
+    }
     if (dragging_) {
         const float y = engine::Screen::height() * kDragRowFraction;
         if (dragFramesLeft_-- > 0) {
@@ -489,7 +560,7 @@ void Autoplayer::frame() {
     if (stat == static_cast<int>(userstat::DEAD) && lm) {
         // One paid revive a level while the revive coins last, then restart.
         const int price = engine::PlayerPrefs::GetInt("ReviveCount", 0) + 1;
-        if (revivesThisLevel_ == 0 && BaseManager::currentReverseMoney >= price &&
+        if (!stageRun_ && revivesThisLevel_ == 0 && BaseManager::currentReverseMoney >= price &&
             tapButton(kReviveButtonName)) {
             ++revivesThisLevel_;
             return;
@@ -504,6 +575,10 @@ void Autoplayer::frame() {
         // The finish menu: take the coins, or go on when there are none.
         for (const char* name : {kFinishCoinButtonName, kFinishGoOnButtonName})
             if (tapButton(name)) return;
+        if (stages_ > 0) {
+            if (stat == static_cast<int>(userstat::WAITTING)) hellMenu();
+            return;
+        }
         // A panel the menu opened by itself (an offer, a reward) is closed
         // before the game starts, as a player does.
         if (closePanel()) return;

@@ -9,12 +9,17 @@
 
 #include "engine/core/math.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace app {
 
 enum class Outcome { Won, Lost, Stuck };
 
 struct LevelResult {
     int level = 0;  // the displayed level (stored level + 1)
+    int stage = 0;  // the hell stage played, 0 for a level
     Outcome outcome = Outcome::Lost;
     double seconds = 0;  // game time from the run start to the end
     int coins = 0;       // coins of the level when it ended
@@ -33,6 +38,9 @@ public:
     // becomes the script.
     void Install();
     void Uninstall();
+    // From now on the bot plays hell stages 1 to `count` once each, from the
+    // menu's hell-mode list, instead of levels.
+    void PlayHellStages(int count);
 
     int levelsPlayed() const { return static_cast<int>(results_.size()); }
     const std::vector<LevelResult>& results() const { return results_; }
@@ -51,8 +59,14 @@ public:
 private:
     void frame();
     bool tapButton(const char* name);
-    // Taps the close button of a shown panel; false when none is shown.
-    bool closePanel();
+    bool tapButton(engine::GameObject* go);
+    // Taps the close button of a shown panel, except under `keep`; false
+    // when none is shown.
+    bool closePanel(engine::GameObject* keep = nullptr);
+    // The menu step of the hell run: open the list, bring the next stage's
+    // cell into view and tap its play button.
+    void hellMenu();
+    void scroll(const engine::Vector2& from, float dy);
     void tapAt(const engine::Vector2& screen);
     void planDrag(float degrees);
     void finishLevel(Outcome outcome);
@@ -73,6 +87,12 @@ private:
     // The lowest the ball has been this attempt, and when it got there.
     float lowestY_ = 0;
     double lowestAt_ = 0;
+    int stages_ = 0;         // hell stages to play, 0 when playing levels
+    int nextStage_ = 1;      // the stage the next list tap starts
+    bool stageRun_ = false;  // the run going is a hell stage
+    // A scroll of a list: pointer positions a frame, the press first.
+    std::vector<engine::Vector2> gesture_;
+    size_t gestureStep_ = 0;
     std::vector<LevelResult> results_;
 };
 

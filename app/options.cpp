@@ -10,10 +10,12 @@ std::string UsageText() {
            "  --frames N          run N frames of 1/60 s, then exit\n"
            "  --autoplay          let the bot play\n"
            "  --levels N          with --autoplay: play N levels, one line each, then exit\n"
+           "  --hell              with --autoplay: play every hell stage once, one line each, then exit\n"
            "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
            "  --seed N            seed the random generator (reproducible runs)\n"
            "  --data-dir DIR      where saves live (default $XDG_DATA_HOME/zandorin)\n"
-           "  --lang CODE         language instead of the system's (en, fr, de, es, ru, ja, ko, zh_CN, zh_TW)\n"
+           "  --lang CODE         language instead of the system's (en, fr, de, es, ru, ja, ko, zh_CN, "
+           "zh_TW)\n"
            "  --offline           act as if there were no network\n"
            "  --set KEY=VALUE     override a setting\n"
            "  --help              this text\n";
@@ -47,6 +49,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--hell") {
+            o.hell = true;
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--frames") {

@@ -11,6 +11,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool autoplay = false;
+    bool hell = false;  // with --autoplay: play every hell stage once
     bool offline = false;
     std::optional<int> frames;
     std::optional<int> levels;

@@ -1,16 +1,21 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/autoplayer.h"
+#include "data/CSV.h"
+#include "data/Config.h"
 #include "data/framework_prefabs.h"
 #include "engine/core/engine.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
+#include "engine/storage/player_prefs.h"
 #include "engine/window/app_runner.h"
 #include "gameplay/LevelManager.h"
 #include "scene/game_scene.h"
@@ -27,6 +32,26 @@ bool hasDisplay() {
 // A bot that never finishes a level must not run for ever: about ten
 // minutes of game time a level.
 constexpr int kFramesPerLevelCap = 60 * 600;
+
+// The hell list opens from this stored level on.
+constexpr int kHellListLevel = 19;
+
+int HellStageCount() {
+    const CSV* stages = Config::Instance()->helldata();
+    return stages ? std::max(0, stages->getCount() - 1) : 0;
+}
+
+// Test set-up of a hell run: the list must open and every stage costs a
+// ticket, so the store gets the level and the tickets the run needs.
+void PrepareHellRun(int stages) {
+    const int level = engine::PlayerPrefs::GetInt("currentLevel", 0);
+    const int tickets = engine::PlayerPrefs::GetInt("currentTickets", 3);
+    engine::log::info("autoplay: hell run set-up: stored level " +
+                      std::to_string(std::max(level, kHellListLevel)) + ", " +
+                      std::to_string(std::max(tickets, stages)) + " tickets");
+    if (level < kHellListLevel) engine::PlayerPrefs::SetInt("currentLevel", kHellListLevel);
+    if (tickets < stages) engine::PlayerPrefs::SetInt("currentTickets", stages);
+}
 
 }  // namespace
 
@@ -51,13 +76,21 @@ int Run(const Options& o) {
     run.deviceInput = !o.autoplay;
 
     auto bot = std::make_shared<Autoplayer>();
-    const int levels = o.levels.value_or(0);
+    int levels = o.levels.value_or(0);
+    if (o.autoplay && o.hell) {
+        levels = HellStageCount();
+        PrepareHellRun(levels);
+        bot->PlayHellStages(levels);
+    }
     if (o.autoplay) {
         bot->onLevel = [](const LevelResult& r) {
             const char* what = r.outcome == Outcome::Won    ? "won "
                                : r.outcome == Outcome::Lost ? "lost"
                                                             : "stuck";
-            std::printf("level %d  %s  %.1f s  coins %d\n", r.level, what, r.seconds, r.coins);
+            if (r.stage > 0)
+                std::printf("stage %d  %s  %.1f s  coins %d\n", r.stage, what, r.seconds, r.coins);
+            else
+                std::printf("level %d  %s  %.1f s  coins %d\n", r.level, what, r.seconds, r.coins);
             std::fflush(stdout);
         };
         // A stuck attempt is played again from the top, as the restart does.
