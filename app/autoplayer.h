@@ -36,6 +36,12 @@ public:
 
     // Installs the bot on the world's frame hooks; the pointer source
     // becomes the script.
+    Autoplayer() = default;
+    Autoplayer(const Autoplayer&) = delete;
+    Autoplayer& operator=(const Autoplayer&) = delete;
+    // A bot that goes leaves no hook behind on the world.
+    ~Autoplayer() { Uninstall(); }
+
     void Install();
     void Uninstall();
     // From now on the bot plays hell stages 1 to `count` once each, from the

@@ -8,11 +8,22 @@
 
 #include "app/options.h"
 #include "engine/platform/application.h"
+#include "gameplay/BaseManager.h"
+#include "gameplay/LevelManager.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-class RunnerTest : public testsupport::WorldTest {};
+class RunnerTest : public testsupport::WorldTest {
+protected:
+    // A launch: no run going, nothing carried over from an earlier scene.
+    void SetUp() override {
+        LevelManager::stat = userstat::WAITTING;
+        LevelManager::go2Next = false;
+        LevelManager::nextRewards = -1;
+        BaseManager::GameMode = 0;
+    }
+};
 
 TEST_F(RunnerTest, TheBotPrintsALineALevelAndASummaryWithTheStuckCount) {
     engine::log::setQuiet(true);
