@@ -18,6 +18,7 @@ std::string UsageText() {
            "zh_TW)\n"
            "  --offline           act as if there were no network\n"
            "  --set KEY=VALUE     override a setting\n"
+           "  --verbose           print every log line on standard error, not only warnings and errors\n"
            "  --help              this text\n";
 }
 
@@ -51,6 +52,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.autoplay = true;
         } else if (a == "--hell") {
             o.hell = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--frames") {

@@ -13,6 +13,7 @@ struct Options {
     bool autoplay = false;
     bool hell = false;  // with --autoplay: play every hell stage once
     bool offline = false;
+    bool verbose = false;  // print the log's info lines too
     std::optional<int> frames;
     std::optional<int> levels;
     std::optional<unsigned> seed;

@@ -46,9 +46,9 @@ int HellStageCount() {
 void PrepareHellRun(int stages) {
     const int level = engine::PlayerPrefs::GetInt("currentLevel", 0);
     const int tickets = engine::PlayerPrefs::GetInt("currentTickets", 3);
-    engine::log::info("autoplay: hell run set-up: stored level " +
-                      std::to_string(std::max(level, kHellListLevel)) + ", " +
-                      std::to_string(std::max(tickets, stages)) + " tickets");
+    engine::log::warning("autoplay --hell: test set-up writes stored level " +
+                         std::to_string(std::max(level, kHellListLevel)) + ", " +
+                         std::to_string(std::max(tickets, stages)) + " tickets");
     if (level < kHellListLevel) engine::PlayerPrefs::SetInt("currentLevel", kHellListLevel);
     if (tickets < stages) engine::PlayerPrefs::SetInt("currentTickets", stages);
 }
@@ -56,6 +56,8 @@ void PrepareHellRun(int stages) {
 }  // namespace
 
 int Run(const Options& o) {
+    // Standard output is the game's own: the bot's lines and its summary.
+    engine::log::setConsoleLevel(o.verbose ? engine::log::Level::Info : engine::log::Level::Warning);
     if (!o.dataDir.empty()) engine::paths::setDataDir(o.dataDir);
     engine::Random::InitState(
         o.seed ? *o.seed

@@ -9,6 +9,7 @@ struct State {
     std::map<int, Sink> sinks;
     int next = 1;
     bool quiet = false;
+    Level console = Level::Info;
 };
 State& state() {
     static State s;
@@ -18,11 +19,9 @@ State& state() {
 
 void write(Level level, std::string_view text) {
     State& s = state();
-    if (!s.quiet) {
-        FILE* out = level == Level::Info ? stdout : stderr;
+    if (!s.quiet && level >= s.console) {
         const char* tag = level == Level::Info ? "" : level == Level::Warning ? "warning: " : "error: ";
-        std::fprintf(out, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
-        if (level != Level::Info) std::fflush(out);
+        std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
     if (s.sinks.empty()) return;
     // Copy so a sink may remove itself.
@@ -37,8 +36,16 @@ int addSink(Sink sink) {
     return id;
 }
 
-void removeSink(int id) { state().sinks.erase(id); }
+void removeSink(int id) {
+    state().sinks.erase(id);
+}
 
-void setQuiet(bool quiet) { state().quiet = quiet; }
+void setQuiet(bool quiet) {
+    state().quiet = quiet;
+}
+
+void setConsoleLevel(Level level) {
+    state().console = level;
+}
 
 }  // namespace engine::log
