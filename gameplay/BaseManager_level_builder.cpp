@@ -165,8 +165,7 @@ void BaseManager::CreateLevel() {
         if (row >= currentdata->getCount())
             Debug::LogWarning("[BaseManager] hell stage " + std::to_string(row) + " is not in the table");
         if (ui && ui->stageText) {
-            if (auto* text = ui->stageText->GetComponentInChildren<engine::Text>(true))
-                text->setText(currentdata->getString(row, "name"));
+            if (engine::Text* text = ui->stageTitle()) text->setText(currentdata->getString(row, "name"));
             ui->stageText->SetActive(true);
         }
     }

@@ -230,7 +230,7 @@ void BaseManager::GetBaseData() {
     if (gametype == 1) {
         if (UIManager* ui = UIManager::Instance(); ui && ui->stageText) {
             ui->stageText->SetActive(true);
-            if (auto* text = ui->stageText->GetComponent<engine::Text>()) {
+            if (engine::Text* text = ui->stageTitle()) {
                 LanguageManager* lm = LanguageManager::Singleton();
                 text->setText(lm ? lm->GetString("CHALLENGE") : std::string());
             }

@@ -9,7 +9,6 @@
 #include "data/LanguageManager.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
-#include "gameplay/LevelManager.h"
 #include "gameplay/StageCell.h"
 #include "ui/startGameWithAnimation.h"
 
@@ -48,14 +47,6 @@ void HellStage::UpdateCells() {
 
 void HellStage::onClickCell(StageCell* thiscell) {
     if (!thiscell || thiscell->id <= 0) return;
-    // The box also opens over the run that follows a stage; a tap there would
-    // spend the ticket and play no stage, and the running level's end would
-    // then be saved as this stage's progress.
-    if (LevelManager::stat != userstat::WAITTING) {
-        Debug::LogWarning("[HellStage] a run is going: stage " + std::to_string(thiscell->id) +
-                          " is not started and no ticket is spent");
-        return;
-    }
     engine::GameObject* start = engine::GameObject::Find(startGameWithAnimation::kObjectName);
     if (!start) return;
     if (auto* starter = start->GetComponent<startGameWithAnimation>()) starter->StartAnimation(thiscell->id);

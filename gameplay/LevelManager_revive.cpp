@@ -56,7 +56,8 @@ void LevelManager::Restart() {
     const engine::DateTime now = engine::DateTime::Now();
     const int secs = attemptSeconds(now);
     startTime = now;
-    if (BaseManager::GameMode == 0) {
+    const bool hell = BaseManager::GameMode != 0;
+    if (!hell) {
         for (const char* key :
              {"ReviveCount", "BoostCount", "FlashCount", "ReviveUseCount", "ADReviveUseCount"})
             PlayerPrefs::SetInt(key, 0);
@@ -68,7 +69,10 @@ void LevelManager::Restart() {
     const int K = BaseManager::currentLevel + 1;
     if (secs > 8 && Config::Instance()->vardata()->getInt(Config::ProtectLevel, "NULL") < K)
         if (UIManager* ui = UIManager::Instance()) ui->CloseNOADBox(0);
-    go2Next = true;
+    // After a hell stage the reloaded scene waits at the menu, where the
+    // stage list opens again: a run started at once would sit under the
+    // list, and a stage tapped there could not start.
+    go2Next = !hell;
     StartCoroutine(restartRoutine());
 }
 

@@ -395,7 +395,9 @@ std::shared_ptr<Mesh> HazardSectorMesh() {
 }
 
 std::shared_ptr<Mesh> PillarMesh() {
-    static const auto m = cylinder("pillar", kPillarRadius, -kPillarPieceHeight / 2, kPillarPieceHeight / 2, 24);
+    // From its origin up: a piece placed at the first height at or below the
+    // stack's bottom reaches past it, and its one cut ends the pillar there.
+    static const auto m = cylinder("pillar", kPillarRadius, 0, kPillarPieceHeight, 24);
     return m;
 }
 

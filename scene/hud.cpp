@@ -3,6 +3,7 @@
 // and the floating text feed.
 #include "engine/ui/image.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/test.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
 #include "ui/LvProgress.h"
@@ -37,6 +38,8 @@ void buildInfoBox(Built& b, engine::Transform* hud) {
         return Label(name, d->transform(), {0, 0}, {86, 86}, 38, "1", palette::kTextDark);
     };
     b.level->levelFrom = disc("levelFrom", -230, palette::kAccent);
+    // The store SDK's level events carry the level this disc shows.
+    b.level->levelFrom->gameObject()->AddComponent<test>()->fds = b.level->levelFrom;
     b.level->levelTo = disc("levelTo", 230, palette::kPanelLight);
     b.ui->InfoBox = info;
 }

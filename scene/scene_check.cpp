@@ -19,6 +19,7 @@
 #include "gameplay/MainCamera.h"
 #include "gameplay/SkinsListInfo.h"
 #include "gameplay/colorManager.h"
+#include "gameplay/test.h"
 #include "progression/Acitivity7DayInit.h"
 #include "progression/Activity7dayConfig.h"
 #include "progression/BuyConfig.h"
@@ -169,6 +170,8 @@ void checkBall(Checker& c) {
     c.ref(lm->best, "LevelManager.best");
     c.ref(lm->levelFrom, "LevelManager.levelFrom");
     c.ref(lm->levelTo, "LevelManager.levelTo");
+    if (test* label = engine::FindObjectOfType<test>(true); !label || !label->fds)
+        c.fail("no level label (test) copies the HUD's level text");
     c.ref(lm->progression, "LevelManager.progression");
     c.ref(lm->bestUI, "LevelManager.bestUI");
     c.ref(lm->finishMenu, "LevelManager.finishMenu");
@@ -373,8 +376,7 @@ void checkScreens(Checker& c) {
     c.ref(ui->UIReward, "UIManager.UIReward");
     c.prefab(ui->sdkTemplate, "UIManager.sdkTemplate");
     if (!ui->transform()->Find("WAITTING")) c.fail("the canvas has no child \"WAITTING\"");
-    if (ui->stageText && !ui->stageText->GetComponentInChildren<engine::Text>(true))
-        c.fail("UIManager.stageText carries no text");
+    if (ui->stageText && !ui->stageTitle()) c.fail("UIManager.stageText carries no text");
     if (ui->depthBox && !ui->depthBox->GetComponentInChildren<engine::Text>(true))
         c.fail("UIManager.depthBox carries no text");
     if (ui->ReviveCount && !ui->ReviveCount->GetComponentInChildren<engine::Text>(true))

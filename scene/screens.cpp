@@ -54,9 +54,12 @@ GameObject* modal(const std::string& name, engine::Transform* parent, Vector2 si
 
 void BuildMainScreen(Built& b, engine::Transform* canvas) {
     UIManager* ui = b.ui;
-    // The start object covers the screen beneath the menu: a tap anywhere
-    // that no menu button takes starts the level.
-    GameObject* start = FullScreen(startGameWithAnimation::kObjectName, canvas);
+    GameObject* menu = FullScreen("mainScence", canvas);
+    engine::Transform* t = menu->transform();
+    // The start object covers the screen beneath the menu's buttons: a tap
+    // anywhere that no menu button takes starts the level. It lives with the
+    // menu, so no tap starts a run where no menu is shown.
+    GameObject* start = FullScreen(startGameWithAnimation::kObjectName, t);
     Panel(start, palette::kClear, 0);
     auto* starter = start->AddComponent<startGameWithAnimation>();
     auto* clip = b.camera->AddComponent<engine::Animation>();
@@ -69,8 +72,6 @@ void BuildMainScreen(Built& b, engine::Transform* canvas) {
     // The menu opens on the close view the start clip begins from.
     cameraTap()->SampleAnimation(b.camera, 0);
 
-    GameObject* menu = FullScreen("mainScence", canvas);
-    engine::Transform* t = menu->transform();
     Label("title", t, {0, -230}, {660, 140}, 104, "ZANDORIN", palette::kText,
           engine::TextAnchor::MiddleCenter, kTop);
     // The player's coins, also on the menu.

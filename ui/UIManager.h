@@ -29,6 +29,8 @@ public:
     engine::Ref<engine::GameObject> depthBox;
     // The HUD's stage title (an object with a text).
     engine::Ref<engine::GameObject> stageText;
+    // The title's text, on the object or one of its children; null without one.
+    engine::Text* stageTitle() const;
 
     // Currency.
     engine::Ref<engine::GameObject> UICoin;

@@ -1,6 +1,10 @@
 // What the ball and the level-up objects ask of the HUD while a level runs.
 #include "ui/UIManager.h"
 
+engine::Text* UIManager::stageTitle() const {
+    return stageText ? stageText->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
 void UIManager::Play() {
     // The stage title only stands until the ball leaves the first layer.
     if (UIManager* ui = UIManager::Instance(); ui && ui->stageText) ui->stageText->SetActive(false);

@@ -141,7 +141,7 @@ void UIManager::ChangeFont2CN() {
         textOf(messageText.get()),
         firstChildText(messageYes.get()),
         firstChildText(messageNo.get()),
-        textOf(stageText.get()),
+        stageTitle(),
         textOf(depthBox.get()),
         mc ? mc->best.get() : nullptr,
         mc ? mc->newRecord.get() : nullptr,

@@ -12,6 +12,13 @@
 #include "ui/UIManager.h"
 
 void startGameWithAnimation::StartAnimation(int GameMode) {
+    // Only a tap that can start a run may spend a ticket or switch the mode:
+    // during a run it would turn the running level into the stage.
+    if (LevelManager::stat != userstat::WAITTING) {
+        Debug::LogWarning("[startGameWithAnimation] a run is going: no start for mode " +
+                          std::to_string(GameMode) + ", no ticket spent");
+        return;
+    }
     UIManager* ui = UIManager::Instance();
     if (GameMode > 0) {
         if (BaseManager::currentTickets <= 0) {
@@ -30,8 +37,7 @@ void startGameWithAnimation::StartAnimation(int GameMode) {
         LevelManager::setPrefs("currentTickets", BaseManager::currentTickets - 1);
         if (GameMode > n - 1) GameMode = n - 1;
         if (ui && ui->stageText) {
-            if (auto* text = ui->stageText->GetComponentInChildren<engine::Text>(true))
-                text->setText(stages ? stages->getString(GameMode, "name") : std::string());
+            if (engine::Text* text = ui->stageTitle()) text->setText(stages->getString(GameMode, "name"));
             ui->stageText->SetActive(true);
         }
         BaseManager::crazyStat = 1;
@@ -39,7 +45,7 @@ void startGameWithAnimation::StartAnimation(int GameMode) {
     }
     BaseManager::GameMode = GameMode;
     if (ui && ui->hellModeBox && ui->hellModeBox->activeSelf()) ui->hellModeBox->SetActive(false);
-    if (LevelManager::stat == userstat::WAITTING && anim) anim->Play(kClip, engine::PlayMode::StopAll);
+    if (anim) anim->Play(kClip, engine::PlayMode::StopAll);
 }
 
 void startGameWithAnimation::Update() {

@@ -33,7 +33,7 @@ TEST(ClipperTest, APillarPieceIsSplitAndTrimmedAtTheBottomOfTheStack) {
     const int vertices = mesh->vertexCount();
     const int triangles = static_cast<int>(mesh->triangles().size()) / 3;
     ASSERT_EQ(triangles, 48);
-    // The piece at -105 spans -112.5 to -97.5; the stack ends at -100.
+    // The piece at -105 spans -105 to -90; the stack ends at -100.
     MeshClipFunctions::Cut(*mesh, at(-105), M_Plane(-100, engine::IdentityQuaternion()));
     EXPECT_EQ(mesh->vertexCount(), vertices + 2 * triangles);
     EXPECT_EQ(mesh->uv().size(), static_cast<size_t>(mesh->vertexCount()));
@@ -47,10 +47,10 @@ TEST(ClipperTest, APillarPieceIsSplitAndTrimmedAtTheBottomOfTheStack) {
         highest = std::max(highest, y);
     }
     EXPECT_NEAR(lowest, -100.f, 1e-3);
-    EXPECT_NEAR(highest, -97.5f, 1e-3);
+    EXPECT_NEAR(highest, -90.f, 1e-3);
     // A vertex on the cut carries the interpolated texture coordinate and normal.
     const engine::Vector2 uv = mesh->uv()[static_cast<size_t>(vertices)];
-    EXPECT_NEAR(uv.y, 12.5f / 15.f, 1e-4);
+    EXPECT_NEAR(uv.y, 5.f / 15.f, 1e-4);
     const Vector3 n = mesh->normals()[static_cast<size_t>(vertices)];
     EXPECT_NEAR(n.y, 0, 1e-6);
     EXPECT_NEAR(engine::Magnitude(n), 1, 0.02f);

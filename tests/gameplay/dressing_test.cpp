@@ -4,6 +4,7 @@
 #include "engine/storage/player_prefs.h"
 #include "gameplay/MeshClipFunctions.h"
 #include "tests/gameplay/tower_fixture.h"
+#include "tests/scene/game_scene_fixture.h"
 
 using engine::PlayerPrefs;
 using gameplaytest::TowerTest;
@@ -38,30 +39,68 @@ protected:
 
 }  // namespace
 
-TEST_F(DressingTest, ThePillarRunsFrom60PastTheBottomAndItsLastPieceIsCut) {
-    for (float bottom : {-100.f, -105.f}) {
+// The lowest and highest world heights of the triangles the pillar draws.
+static std::pair<float, float> pillarExtent(const std::vector<engine::Transform*>& pieces) {
+    float low = 1e9f, high = -1e9f;
+    for (engine::Transform* p : pieces) {
+        auto* filter = p->gameObject()->GetComponent<engine::MeshFilter>();
+        const auto mesh = filter->mesh();
+        for (int index : mesh->triangles()) {
+            const float y = p->TransformPoint(mesh->vertices()[static_cast<size_t>(index)]).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    }
+    return {low, high};
+}
+
+TEST_F(DressingTest, ThePillarRunsFrom60AndEndsAtTheBottomOfTheStack) {
+    struct Case {
+        float bottom;
+        size_t pieces;
+    };
+    // Bottoms on a multiple of 15, just past one and between two.
+    for (Case c : {Case{-100.f, 12}, Case{-105.f, 12}, Case{-92.f, 12}, Case{-242.f, 22}, Case{-15.f, 6}}) {
+        SCOPED_TRACE(c.bottom);
         for (engine::Transform* p : pillar()) engine::DestroyImmediate(p->gameObject());
         tower->deletePlatforms();
-        buildTo(bottom);
-        ASSERT_FLOAT_EQ(tower->currentYOffset, bottom);
+        buildTo(c.bottom);
+        ASSERT_FLOAT_EQ(tower->currentYOffset, c.bottom);
         std::vector<engine::Transform*> pieces = pillar();
-        ASSERT_EQ(pieces.size(), 12u) << bottom;
+        ASSERT_EQ(pieces.size(), c.pieces);
         for (size_t i = 0; i < pieces.size(); ++i)
-            EXPECT_FLOAT_EQ(pieces[i]->position().y, 60.f - 15.f * static_cast<float>(i)) << bottom;
+            EXPECT_FLOAT_EQ(pieces[i]->position().y, 60.f - 15.f * static_cast<float>(i));
         auto* clip = pieces.back()->gameObject()->GetComponent<MeshClipFunctions>();
         ASSERT_NE(clip, nullptr);
         ASSERT_TRUE(clip->_CutPlane.has_value());
-        EXPECT_FLOAT_EQ(clip->_CutPlane->Y, bottom);
+        EXPECT_FLOAT_EQ(clip->_CutPlane->Y, c.bottom);
         for (size_t i = 0; i + 1 < pieces.size(); ++i)
             EXPECT_EQ(pieces[i]->gameObject()->GetComponent<MeshClipFunctions>(), nullptr);
+        tw.step(1);
+        // One piece on another from above the top down to exactly the bottom.
+        const auto [low, high] = pillarExtent(pieces);
+        EXPECT_NEAR(low, c.bottom, 1e-3f);
+        EXPECT_GT(high, 60.f);
+        EXPECT_FALSE(
+            pieces.back()->gameObject()->GetComponent<engine::MeshFilter>()->mesh()->triangles().empty());
     }
-    tw.step(1);
-    auto* lastFilter = pillar().back()->gameObject()->GetComponent<engine::MeshFilter>();
-    // The last build ended at -105, the last piece's own height: its lower half went.
-    const auto mesh = lastFilter->mesh();
-    ASSERT_FALSE(mesh->triangles().empty());
-    for (int index : mesh->triangles()) EXPECT_GE(mesh->vertices()[static_cast<size_t>(index)].y, -1e-4);
 }
+
+// The shipped scene's levels, whose bottoms fall anywhere between two pieces.
+class ShippedPillarTest : public scenetest::GameSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedPillarTest, ThePillarEndsAtTheBottomOfTheStack) {
+    settledStart();
+    PlayerPrefs::SetInt("currentLevel", GetParam());
+    LevelManager::go2Next = true;
+    loadScene(2);
+    ASSERT_GT(tower->platforms.size(), 2u);
+    const auto [low, high] = pillarExtent(tower->mainBranch->transform()->children());
+    EXPECT_NEAR(low, tower->currentYOffset, 1e-3f);
+    EXPECT_GT(high, tower->platforms[0]->transform()->position().y);
+}
+// Level 22 as shown among them.
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedPillarTest, ::testing::Values(0, 4, 9, 21, 37, 120));
 
 TEST_F(DressingTest, LayerPiecesTakeTheSchemeMaterialExceptHazards) {
     buildTo(-100);

@@ -256,27 +256,98 @@ TEST_F(HellStageTest, TheSceneCheckNamesABrokenList) {
               problems.end());
 }
 
-// The load after a stage runs the normal level at once with the box over it:
-// a tap there keeps the ticket instead of losing it to a stage that never runs.
-TEST_F(HellStageTest, DuringARunATapKeepsTheTicketAndTheMode) {
+// A stage ends through the finish menu's continue after a win or the revive
+// menu's restart after a fail; either way the reloaded scene waits at the
+// menu with the list open, and the list works.
+class HellReturnTest : public HellStageTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void playStageAndEnd(int cell, bool won) {
+        tapPlay(cells()[static_cast<size_t>(cell)]);
+        seconds(1.5);
+        ASSERT_TRUE(towerBuilt());
+        LevelManager* mc = LevelManager::Instance();
+        if (won) {
+            mc->tmpLevelCoin = 0;
+            mc->Win();
+            seconds(0.5);
+            tapOn(mc->finishGoON.get());
+        } else {
+            mc->Fail();
+            seconds(1.2);
+            tapOn(mc->restartBTN.get());
+        }
+        seconds(0.5);
+        ui = UIManager::Instance();
+        ASSERT_NE(ui, nullptr);
+    }
+    static bool startTargetLive() {
+        engine::GameObject* start = engine::GameObject::Find(startGameWithAnimation::kObjectName);
+        return start && start->activeInHierarchy();
+    }
+};
+
+TEST_P(HellReturnTest, TheReloadWaitsAtTheMenuAndATappedStageStarts) {
     loadScene();
     openBox();
-    tapPlay(cells()[0]);
+    playStageAndEnd(0, GetParam());
+    EXPECT_EQ(BaseManager::GameMode, 0);
+    EXPECT_EQ(LevelManager::stat, userstat::WAITTING);
+    EXPECT_FALSE(towerBuilt());
+    EXPECT_TRUE(ui->mainScence->activeSelf());
+    EXPECT_TRUE(startTargetLive());
+    ASSERT_TRUE(ui->hellModeBox->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("crazyStat"), 0);
+    ASSERT_EQ(BaseManager::currentTickets, 2);
+
+    tapPlay(cells()[1]);
+    EXPECT_EQ(BaseManager::currentTickets, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentTickets"), 1);
+    EXPECT_EQ(BaseManager::GameMode, 2);
     seconds(1.5);
     ASSERT_TRUE(towerBuilt());
-    LevelManager::Instance()->Restart();
-    seconds(0.5);
-    ui = UIManager::Instance();
+    EXPECT_EQ(LevelManager::stat, userstat::PLAYING);
+    EXPECT_EQ(BaseManager::Instance()->currentdata, Config::Instance()->helldata());
+    EXPECT_EQ(ui->stageTitle()->text(), "Cinder Coil");
+}
+
+TEST_P(HellReturnTest, ClosingTheListLeavesTheMenuAndTheNextTapPlaysTheNormalLevel) {
+    loadScene();
+    openBox();
+    playStageAndEnd(0, GetParam());
     ASSERT_TRUE(ui->hellModeBox->activeSelf());
-    ASSERT_EQ(LevelManager::stat, userstat::PLAYING);
-    ASSERT_EQ(BaseManager::currentTickets, 2);
-    testsupport::LogCapture log;
-    tapPlay(cells()[1]);
-    EXPECT_EQ(BaseManager::currentTickets, 2);
-    EXPECT_EQ(PlayerPrefs::GetInt("currentTickets"), 2);
+    engine::Transform* close = ui->hellModeBox->transform()->Find("panel/close");
+    ASSERT_NE(close, nullptr);
+    tapOn(close->gameObject());
+    EXPECT_FALSE(ui->hellModeBox->activeSelf());
+    EXPECT_TRUE(ui->mainScence->activeSelf());
+    EXPECT_FALSE(towerBuilt());
+
+    tapOn(engine::GameObject::Find(startGameWithAnimation::kObjectName));
+    seconds(1.5);
+    ASSERT_TRUE(towerBuilt());
     EXPECT_EQ(BaseManager::GameMode, 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("crazyStat"), 0);
-    EXPECT_TRUE(log.contains("[HellStage]"));
+    EXPECT_EQ(BaseManager::Instance()->currentdata, Config::Instance()->basedata());
+    EXPECT_EQ(BaseManager::currentTickets, 2);
+    EXPECT_EQ(BaseManager::currentLevel, 19);
+}
+INSTANTIATE_TEST_SUITE_P(WonAndLost, HellReturnTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Won" : "Lost"; });
+
+// No caller can spend a ticket without starting a run.
+TEST_F(HellStageTest, DuringARunAStageStartKeepsTheTicketAndTheMode) {
+    loadScene();
+    tapOn(engine::GameObject::Find(startGameWithAnimation::kObjectName));
+    seconds(1.5);
+    ASSERT_EQ(LevelManager::stat, userstat::PLAYING);
+    auto* starter = engine::FindObjectOfType<startGameWithAnimation>(true);
+    ASSERT_NE(starter, nullptr);
+    testsupport::LogCapture log;
+    starter->StartAnimation(3);
+    EXPECT_EQ(BaseManager::currentTickets, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentTickets", 3), 3);
+    EXPECT_EQ(BaseManager::GameMode, 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("crazyStat") && PlayerPrefs::GetInt("crazyStat") != 0);
+    EXPECT_TRUE(log.contains("[startGameWithAnimation]"));
 }
 
 }  // namespace

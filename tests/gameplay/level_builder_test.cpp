@@ -109,7 +109,7 @@ TEST_F(LevelBuilderTest, EveryHellStageBuilds) {
         expectPlayable("hell stage " + std::to_string(stage));
         const std::string name = Config::Instance()->helldata()->getString(stage, "name");
         EXPECT_FALSE(name.empty());
-        EXPECT_EQ(scene.ui->stageText->GetComponent<engine::Text>()->text(), name);
+        EXPECT_EQ(scene.ui->stageTitle()->text(), name);
         EXPECT_TRUE(scene.ui->HelInfoBox->activeSelf());
         EXPECT_FALSE(scene.ui->InfoBox->activeSelf());
     }

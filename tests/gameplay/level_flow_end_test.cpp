@@ -288,7 +288,8 @@ TEST_F(LevelEndTest, HellStageEndRestartsTheNormalLevel) {
     const uint64_t serial = tw.world().sceneSerial();
     lm()->NextStage(false);
     EXPECT_EQ(BaseManager::GameMode, 0);
-    EXPECT_TRUE(LevelManager::go2Next);
+    // The reload waits at the menu with the stage list open.
+    EXPECT_FALSE(LevelManager::go2Next);
     seconds(0.3);
     EXPECT_GT(tw.world().sceneSerial(), serial);
 }

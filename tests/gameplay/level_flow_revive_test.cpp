@@ -146,12 +146,13 @@ TEST_F(ReviveTest, RestartCallsTheDispatcherAfterNineSecondsBeyondTheProtectedLe
     }
 }
 
-TEST_F(ReviveTest, HellRestartPlaysTheNormalLevelNext) {
+// The normal level follows from the menu, where the stage list opens again.
+TEST_F(ReviveTest, HellRestartReloadsToTheMenuBeforeTheNormalLevel) {
     BaseManager::GameMode = 4;
     failAt(0);
     lm()->Restart();
     EXPECT_EQ(BaseManager::GameMode, 0);
-    EXPECT_TRUE(LevelManager::go2Next);
+    EXPECT_FALSE(LevelManager::go2Next);
 }
 
 }  // namespace

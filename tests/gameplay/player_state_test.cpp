@@ -238,7 +238,7 @@ TEST_F(PlayerStateTest, TheLevelRowGivesTheGameTypeAndAChallengeShowsItsTitle) {
     load();
     EXPECT_EQ(BaseManager::gametype, 1);
     EXPECT_TRUE(scene.ui->stageText->activeSelf());
-    EXPECT_EQ(scene.ui->stageText->GetComponent<engine::Text>()->text(), "Challenge");
+    EXPECT_EQ(scene.ui->stageTitle()->text(), "Challenge");
 
     LevelManager::nextRewards = 0;
     load();

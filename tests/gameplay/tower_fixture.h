@@ -64,7 +64,9 @@ inline TowerScene BuildTowerScene(bool withUi = true) {
         s.ui->HelInfoBox = engine::GameObject::Create("HelInfoBox", t);
         s.ui->progressBox = engine::GameObject::Create("progressBox", t);
         s.ui->depthBox = label("depthBox", t);
-        s.ui->stageText = label("stageText", t);
+        // The title's text sits on a child, as on the HUD.
+        s.ui->stageText = engine::GameObject::Create("stageText", t);
+        label("Text", s.ui->stageText->transform());
         s.ui->UICoin = engine::GameObject::Create("UICoin", t);
         s.ui->UICoinCount = label("UICoinCount", t)->GetComponent<engine::Text>();
         s.ui->ReviveCount = label("ReviveCount", t);

@@ -116,8 +116,7 @@ TEST_F(GameStartTest, AHellStageSpendsATicketAndIsClampedToTheTable) {
     EXPECT_EQ(PlayerPrefs::GetInt("crazyStat", 0), 1);
     EXPECT_FALSE(s.ui->hellModeBox->activeSelf());
     EXPECT_TRUE(s.ui->stageText->activeSelf());
-    EXPECT_EQ(s.ui->stageText->GetComponent<engine::Text>()->text(),
-              Config::Instance()->helldata()->getString(last, "name"));
+    EXPECT_EQ(s.ui->stageTitle()->text(), Config::Instance()->helldata()->getString(last, "name"));
     EXPECT_TRUE(anim->IsPlaying(startGameWithAnimation::kClip));
 }
 
