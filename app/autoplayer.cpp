@@ -417,6 +417,11 @@ void Autoplayer::scroll(const Vector2& from, float dy) {
 
 void Autoplayer::hellMenu() {
     if (nextStage_ > stages_) return;
+    // A stage was tapped: its start clip plays, the menu is still up. A tap
+    // that started nothing (no ticket, say) is tried again after a while.
+    constexpr double kStartWait = 10;
+    if (stageRun_ && engine::Time::time() - stageTapAt_ < kStartWait) return;
+    stageRun_ = false;
     GameObject* view = GameObject::Find(HellStage::kObjectName);
     if (!shown(view)) {
         if (closePanel()) return;
@@ -435,7 +440,10 @@ void Autoplayer::hellMenu() {
     const engine::Rect v = viewRt->screenRect(), p = playRt->screenRect();
     if (p.y >= v.y && p.y + p.height <= v.y + v.height) {
         if (closePanel(box)) return;
-        if (tapButton(play->gameObject())) stageRun_ = true;
+        if (tapButton(play->gameObject())) {
+            stageRun_ = true;
+            stageTapAt_ = engine::Time::time();
+        }
         return;
     }
     // Drag the list so the cell comes to the middle of the view.

@@ -95,7 +95,8 @@ private:
     double lowestAt_ = 0;
     int stages_ = 0;         // hell stages to play, 0 when playing levels
     int nextStage_ = 1;      // the stage the next list tap starts
-    bool stageRun_ = false;  // the run going is a hell stage
+    bool stageRun_ = false;  // the run going (or starting) is a hell stage
+    double stageTapAt_ = 0;
     // A scroll of a list: pointer positions a frame, the press first.
     std::vector<engine::Vector2> gesture_;
     size_t gestureStep_ = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/CSV.h"
+#include "data/Config.h"
 #include "data/framework_prefabs.h"
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
@@ -103,6 +105,31 @@ TEST_F(AutoplayerTest, AnAttemptWithNoWayDownIsGivenUpAsStuckAndRestarted) {
     EXPECT_EQ(BaseManager::currentLevel, level);
     // The scene's own top platform again, without the filling ring.
     EXPECT_EQ(BaseManager::Instance()->platforms[0]->transform()->Find(towertemplates::kFinish), nullptr);
+}
+
+// From the menu's hell list, as a player: each stage from its own cell,
+// scrolled into view where the list is longer than the box, one ticket each,
+// and after each stage the list again.
+TEST_F(AutoplayerTest, PlaysTheHellStagesFromTheListOneAfterAnother) {
+    const int kStages = Config::Instance()->helldata()->getCount() - 1;
+    ASSERT_GT(kStages, 5) << "a list longer than its box";
+    PlayerPrefs::SetInt("currentLevel", 19);
+    PlayerPrefs::SetInt("currentTickets", kStages);
+    settledStart();
+    tw.load(scene::kGameSceneName);
+    bot.PlayHellStages(kStages);
+    bot.Install();
+    ASSERT_TRUE(playUntil(kStages, kStages * 60 * 90)) << "stages finished: " << bot.levelsPlayed();
+    for (int i = 0; i < kStages; ++i) {
+        const app::LevelResult& r = bot.results()[static_cast<size_t>(i)];
+        EXPECT_EQ(r.stage, i + 1);
+        EXPECT_NE(r.outcome, app::Outcome::Stuck) << "stage " << r.stage;
+        // A stage won stores 100; one lost stores how far it got.
+        if (r.outcome == app::Outcome::Won) EXPECT_EQ(BaseManager::getHellData(r.stage), 100);
+    }
+    EXPECT_EQ(BaseManager::currentTickets, 0);
+    // Normal play is untouched: the stored level is still the one set.
+    EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), 19);
 }
 
 TEST_F(AutoplayerTest, ChoosesNoTurnWithoutABall) {
