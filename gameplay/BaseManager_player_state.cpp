@@ -156,21 +156,13 @@ void BaseManager::GetBaseData() {
     roll = PlayerPrefs::GetInt("roll", 1);
     usecoin = PlayerPrefs::GetInt("usecoin", 0);
     infinity = PlayerPrefs::GetInt("infinity", 0);
-    gravity = PlayerPrefs::GetFloat("gravity", 0.f);
+    gravity = LoadCaseFloat("gravity", 0.f, caserange::kGravity);
     isNoAds = PlayerPrefs::GetInt("NoAds", 0) != 0;
     gradeCase = PlayerPrefs::GetInt("gradeCase", 0);
 
     // 2. Case defaults by language.
     const int language = languageIndex();
-    if (language == LanguageManager::kSimplifiedChinese) {
-        slevel = PlayerPrefs::GetInt("slevel", 5);
-        casevalue = PlayerPrefs::GetFloat("casevalue", 0.5f);
-        addvalue = PlayerPrefs::GetFloat("addvalue", 1.0f);
-    } else {
-        slevel = PlayerPrefs::GetInt("slevel", 10);
-        casevalue = PlayerPrefs::GetFloat("casevalue", 0.8f);
-        addvalue = PlayerPrefs::GetFloat("addvalue", 0.0f);
-    }
+    loadCaseDefaults(language);
 
     // 3, 4. Shop and hell lists.
     loadIntList("strShopData", strShopData, shopDatas);
