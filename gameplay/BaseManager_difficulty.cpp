@@ -7,6 +7,7 @@
 #include "data/CSV.h"
 #include "data/Config.h"
 #include "engine/core/format.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
@@ -49,12 +50,12 @@ BaseManager::Adaptation BaseManager::adaptRow(int level) {
         }
         lastTarget = t;
     }
-    Debug::Log("[GRADELEARNNING] GRADE[" + std::to_string(chosen) + "],BEFORE[" + std::to_string(L) + "],AFTER[" +
-               engine::fmt::G7(lastTarget) + "],DVALUE[" + engine::fmt::G7(m) + "]");
+    Debug::Log("[GRADELEARNNING] GRADE[" + std::to_string(chosen) + "],BEFORE[" + std::to_string(L) +
+               "],AFTER[" + engine::fmt::G7(lastTarget) + "],DVALUE[" + engine::fmt::G7(m) + "]");
     if (chosen < 0) {
         // Nothing within reach of the target: the level keeps its own row.
-        Debug::LogWarning("[BaseManager] no level row is near the difficulty target; level " + std::to_string(L) +
-                          " keeps its own row");
+        Debug::LogWarning("[BaseManager] no level row is near the difficulty target; level " +
+                          std::to_string(L) + " keeps its own row");
         return {L % 300 + 1, 0.f};
     }
     return {chosen, remainder};
@@ -85,7 +86,7 @@ void BaseManager::failBlessing(int level) {
     const int f = engine::PlayerPrefs::GetInt("FailCount", 0);
     const int b = Config::Instance()->vardata()->getInt(Config::FailBlessCount, "NULL");
     if (level >= 50 || f <= b) return;
-    const int passes = f - 2 * b;
+    const int passes = engine::SatSub(f, engine::SatMul(2, b));
     for (int pass = 0; pass < passes; ++pass) {
         bool moved = false;
         for (int j = 10; j >= 3; --j) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 
 #include "data/Config.h"
@@ -40,7 +41,9 @@ protected:
         tower->adaptRow(level);
         for (const std::string& line : log.lines()) {
             size_t at = line.find("DVALUE[");
-            if (at != std::string::npos) return static_cast<float>(*engine::fmt::ParseDouble(line.substr(at + 7, line.size() - at - 8)));
+            if (at != std::string::npos)
+                return static_cast<float>(
+                    *engine::fmt::ParseDouble(line.substr(at + 7, line.size() - at - 8)));
         }
         return std::numeric_limits<float>::quiet_NaN();
     }
@@ -61,9 +64,9 @@ TEST_F(DifficultyTest, AdaptationRunsOnlyWhenTheCaseAllowsIt) {
         int loadedType;  // through the level's row or a reward level
         bool adapted;
     } cases[] = {
-        {1, 11, 10, 0, true},   {1, 12, 10, 0, false}, {1, 10, 8, 0, false}, {0, 10, 20, 0, false},
-        {1, 10, 100, 0, true},  {1, 10, 101, 0, false}, {1, 1, 0, 0, true},  {1, 10, 29, 1, false},
-        {1, 10, 20, 2, false},
+        {1, 11, 10, 0, true},  {1, 12, 10, 0, false}, {1, 10, 8, 0, false},
+        {0, 10, 20, 0, false}, {1, 10, 100, 0, true}, {1, 10, 101, 0, false},
+        {1, 1, 0, 0, true},    {1, 10, 29, 1, false}, {1, 10, 20, 2, false},
     };
     for (const Case& c : cases) {
         PlayerPrefs::SetInt("roll", c.roll);
@@ -77,12 +80,14 @@ TEST_F(DifficultyTest, AdaptationRunsOnlyWhenTheCaseAllowsIt) {
 TEST_F(DifficultyTest, TheNearestRowWinsAndATieKeepsTheLowerRow) {
     gameplaytest::ResourceOverride res;
     std::string table =
-        "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,degree10,"
+        "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,"
+        "degree10,"
         "playcount,manual,boost,flash,coin,diamond,crown,pumpin\n";
     for (int n = 1; n <= 300; ++n) {
         // Only rows 10, 20 and 30 are within reach; 10 and 20 both aim at 1.0, 30 at 2.0.
         const std::string pc = n == 10 || n == 30 ? "0.5" : (n == 20 ? "0" : "50");
-        table += std::to_string(n) + ",0,0,0,3,0,0,0,0,0,0,0,0,0," + pc + ",,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0\n";
+        table += std::to_string(n) + ",0,0,0,3,0,0,0,0,0,0,0,0,0," + pc +
+                 ",,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0\n";
     }
     res.write("GradeSet.csv", table);
     makeScene();
@@ -155,14 +160,16 @@ TEST_F(DifficultyTest, RemainderShiftTable) {
         tower->GradeCount.fill(0);
         for (auto [g, n] : c.before) tower->GradeCount[static_cast<size_t>(g)] = n;
         tower->remainderShift(c.remainder);
-        for (auto [g, n] : c.after) EXPECT_EQ(tower->GradeCount[static_cast<size_t>(g)], n) << c.remainder << " grade " << g;
+        for (auto [g, n] : c.after)
+            EXPECT_EQ(tower->GradeCount[static_cast<size_t>(g)], n) << c.remainder << " grade " << g;
     }
 }
 
 TEST_F(DifficultyTest, APositiveRemainderGrowsThePlanByTheCountsHeldBefore) {
     gameplaytest::ResourceOverride res;
     res.write("GradeSet.csv",
-              "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,degree10,"
+              "id,type,color,combo,degree1,degree2,degree3,degree4,degree5,degree6,degree7,degree8,degree9,"
+              "degree10,"
               "playcount,manual,boost,flash,coin,diamond,crown,pumpin\n"
               "1,0,0,0,4,0,0,0,0,0,0,0,0,0,0,,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0,0#0#0\n");
     makeScene();
@@ -174,6 +181,27 @@ TEST_F(DifficultyTest, APositiveRemainderGrowsThePlanByTheCountsHeldBefore) {
     // Grade 6: one (2.0), grade 4: one (0.35); 0.15 is left.
     EXPECT_EQ(tower->plannedCount(0, 1, 0, false, 3, 2.5f), 6);
     EXPECT_EQ(tower->plannedCount(0, 1, 0, false, 3, -2.5f), 4);
+}
+
+// A table count at the end of int once overflowed the pass count.
+TEST_F(DifficultyTest, FailBlessingTakesAnyTableCount) {
+    struct Case {
+        int blessCount, fails, passes;
+    } cases[] = {{INT_MIN, 0, 3}, {INT_MIN, INT_MAX, 3}, {INT_MAX, INT_MAX, 0}, {-1, INT_MIN, 0}};
+    gameplaytest::ResourceOverride res;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.blessCount) + " " + std::to_string(c.fails));
+        std::string vars = "name,value\n";
+        for (int r = 1; r <= 26; ++r)
+            vars += "v" + std::to_string(r) + "," + (r == 20 ? std::to_string(c.blessCount) : "0") + "\n";
+        res.write("variable.csv", vars);
+        makeScene();
+        PlayerPrefs::SetInt("FailCount", c.fails);
+        counts({{5, 1}, {3, 2}});
+        tower->failBlessing(10);
+        EXPECT_EQ(tower->GradeCount[2], c.passes);
+        engine::World::Get().Shutdown();
+    }
 }
 
 TEST_F(DifficultyTest, FailBlessingTable) {
