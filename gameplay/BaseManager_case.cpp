@@ -133,6 +133,8 @@ void BaseManager::GetJsonCase(std::string url) {
 engine::Routine BaseManager::caseRoutine(std::string url) {
     engine::WebRequest www = engine::WebRequest::Get(url);
     co_await www;
+    // The answer is stored after the pause; an exit meanwhile waits for it.
+    PlayerPrefs::DueSave due;
     co_await engine::WaitForSeconds(0.5f);
     if (updated != 0) co_return;
     if (www.isError()) {

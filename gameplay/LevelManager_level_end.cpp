@@ -167,6 +167,8 @@ engine::Routine LevelManager::NextLevel() {
     NextProcess = false;
     onReStartScene(true);
     resetAttemptCounters(true);
+    // The won level is saved after the pause; an exit meanwhile waits for it.
+    PlayerPrefs::DueSave due;
     co_await engine::WaitForSeconds(0.2f);
 
     const bool dig = BaseManager::gametype == kDigMode;

@@ -194,4 +194,23 @@ void PlayerPrefs::Save() {
     persist(ready(), [](PrefsFile& file) { return file.checkpoint(); });
 }
 
+namespace {
+int& savesDue() {
+    static int n = 0;
+    return n;
+}
+}  // namespace
+
+PlayerPrefs::DueSave::DueSave() {
+    ++savesDue();
+}
+
+PlayerPrefs::DueSave::~DueSave() {
+    --savesDue();
+}
+
+int PlayerPrefs::SavesDue() {
+    return savesDue();
+}
+
 }  // namespace engine

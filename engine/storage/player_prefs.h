@@ -27,7 +27,7 @@ namespace engine {
 static_assert(sizeof(int) == 4 && sizeof(float) == 4);
 
 class PlayerPrefs {
-  public:
+public:
     // The store's file name inside engine::paths::dataDir().
     static constexpr const char* kFileName = "prefs.sqlite";
 
@@ -54,6 +54,18 @@ class PlayerPrefs {
 
     // Every set is already committed; this makes them safe from power loss too.
     static void Save();
+
+    // Held by a routine from the moment a save of its is due until it has
+    // made it (a won level is saved after a short pause): an exit first lets
+    // every due save happen. Dies with the routine that holds it.
+    class DueSave {
+    public:
+        DueSave();
+        ~DueSave();
+        DueSave(const DueSave&) = delete;
+        DueSave& operator=(const DueSave&) = delete;
+    };
+    static int SavesDue();
 };
 
 }  // namespace engine
