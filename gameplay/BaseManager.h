@@ -127,6 +127,8 @@ public:
     void GetJsonCase(std::string url);
     // Settles the local case.
     static void SetBaseData();
+    // Settles the case from the text of a reply that arrived without error.
+    static void ApplyCaseReply(const std::string& text);
     void GetCase(std::string url);
     // The case request's address for a device id and language index, its
     // query values percent-encoded; empty when no server is configured.

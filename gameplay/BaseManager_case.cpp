@@ -143,10 +143,14 @@ engine::Routine BaseManager::caseRoutine(std::string url) {
         Debug::Log(www.error());
         co_return;
     }
-    json reply = json::parse(www.text(), nullptr, false);
+    ApplyCaseReply(www.text());
+}
+
+void BaseManager::ApplyCaseReply(const std::string& text) {
+    json reply = json::parse(text, nullptr, false);
     if (reply.is_discarded() || !reply.is_object()) {
         SetBaseData();
-        co_return;
+        return;
     }
     storeInt(reply, "gradeCase", "gradeCase", 0, gradeCase);
     storeFloat(reply, "compare", "casevalue", 1.0f, casevalue, caserange::kCaseValue);
