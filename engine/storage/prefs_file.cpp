@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -127,14 +128,7 @@ PrefsFile::Status PrefsFile::start(const fs::path& path, PrefMap& entries, std::
     // it or delete the log: a rejected file moves aside exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // A file of garbage fails here already (SQLite reads the header lazily).
-    std::vector<std::string> check;
-    rc = queryColumn(db_, "PRAGMA quick_check", check);
-    if (rc != SQLITE_OK) return failed(rc, "integrity check", why);
-    if (check.size() != 1 || check.front() != "ok") {
-        why = "integrity check: " + (check.empty() ? std::string("no answer") : check.front());
-        return Status::NotAStore;
-    }
+    if (Status status = check(why); status != Status::Ok) return status;
 
     long long appId = 0, version = 0, objects = 0;
     if ((rc = queryInt(db_, "PRAGMA application_id", appId)) != SQLITE_OK ||
@@ -169,6 +163,59 @@ PrefsFile::Status PrefsFile::start(const fs::path& path, PrefMap& entries, std::
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Status::Ok;
+}
+
+PrefsFile::Status PrefsFile::check(std::string& why) {
+    // A file of garbage fails here already (SQLite reads the header lazily).
+    std::vector<std::string> check;
+    int rc = queryColumn(db_, "PRAGMA quick_check", check);
+    if (rc != SQLITE_OK) return failed(rc, "integrity check", why);
+    if (check.size() != 1 || check.front() != "ok") {
+        why = "integrity check: " + (check.empty() ? std::string("no answer") : check.front());
+        return Status::NotAStore;
+    }
+    return Status::Ok;
+}
+
+PrefsFile::Opened PrefsFile::read(const fs::path& path) {
+    Opened out;
+    std::unique_ptr<PrefsFile> file(new PrefsFile);
+    out.status = file->startReading(path, out.entries, out.why);
+    if (out.status != Status::Ok) out.entries.clear();
+    return out;
+}
+
+PrefsFile::Status PrefsFile::startReading(const fs::path& path, PrefMap& entries, std::string& why) {
+    std::error_code ec;
+    if (!fs::exists(path, ec) || fs::file_size(path, ec) == 0) {
+        why = "no store to read";
+        return Status::Unavailable;
+    }
+    // With a log beside the file SQLite reads it through the existing shared
+    // index; without one the file alone is the whole store and nothing needs
+    // to be created beside it.
+    const fs::path wal = path.string() + "-wal";
+    const bool logged = fs::exists(wal, ec) && fs::file_size(wal, ec) > 0;
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c > 0x7e) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    uri += logged ? "?mode=ro" : "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) return failed(rc, "open to read", why);
+    sqlite3_extended_result_codes(db_, 1);
+    if (Status status = check(why); status != Status::Ok) return status;
+    long long appId = 0, version = 0;
+    if ((rc = queryInt(db_, "PRAGMA application_id", appId)) != SQLITE_OK ||
+        (rc = queryInt(db_, "PRAGMA user_version", version)) != SQLITE_OK)
+        return failed(rc, "schema", why);
+    return load(entries, appId, version, why);
 }
 
 PrefsFile::Status PrefsFile::load(PrefMap& entries, long long appId, long long version, std::string& why) {

@@ -26,7 +26,7 @@ struct PrefKeyHash {
 using PrefMap = std::unordered_map<std::string, PrefValue, PrefKeyHash, std::equal_to<>>;
 
 class PrefsFile {
-  public:
+public:
     enum class Status {
         Ok,
         NotAStore,    // damaged, not SQLite, or some other program's database
@@ -42,6 +42,9 @@ class PrefsFile {
     // Opens the store at path (creating an empty one when the file is new),
     // checks it and reads every entry.
     static Opened open(const std::filesystem::path& path);
+    // Reads every entry of an existing store without writing anything (for a
+    // folder that is read-only or a disk that is full); `file` stays empty.
+    static Opened read(const std::filesystem::path& path);
 
     ~PrefsFile();
     PrefsFile(const PrefsFile&) = delete;
@@ -58,9 +61,11 @@ class PrefsFile {
 
     std::string lastError() const;
 
-  private:
+private:
     PrefsFile() = default;
     Status start(const std::filesystem::path& path, PrefMap& entries, std::string& why);
+    Status startReading(const std::filesystem::path& path, PrefMap& entries, std::string& why);
+    Status check(std::string& why);
     Status load(PrefMap& entries, long long appId, long long version, std::string& why);
     Status failed(int rc, std::string_view step, std::string& why) const;
     int run(sqlite3_stmt* stmt);
