@@ -65,6 +65,7 @@ bool openStore(Store& s, const fs::path& path) {
     s.opened = true;
     s.path = path;
     PrefsFile::Opened opened = PrefsFile::open(path);
+    if (!opened.note.empty()) log::error("prefs: " + opened.note);
     switch (opened.status) {
         case PrefsFile::Status::Ok:
             s.file = std::move(opened.file);

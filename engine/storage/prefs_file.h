@@ -37,6 +37,7 @@ public:
         std::unique_ptr<PrefsFile> file;  // set when Ok
         PrefMap entries;                  // every entry in the file when Ok
         std::string why;                  // what went wrong otherwise
+        std::string note;                 // what the open set aside, for the log
     };
 
     // Opens the store at path (creating an empty one when the file is new),
@@ -74,6 +75,7 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
+    std::string note_;
 };
 
 // True for the result codes that mean the file itself is damaged.
@@ -83,5 +85,9 @@ bool isCorruption(int rc);
 // "<path>.corrupt-YYYYMMDD-HHMMSS" (plus "-N" if that name is taken) so that
 // nothing is overwritten. Returns the new main path, or empty with why set.
 std::filesystem::path moveAside(const std::filesystem::path& path, std::string& why);
+// The same under "<path>.<label>-YYYYMMDD-HHMMSS"; with copyStore the file
+// itself is copied and stays, and only its companions move.
+std::filesystem::path setAside(const std::filesystem::path& path, std::string_view label, bool copyStore,
+                               std::string& why);
 
 }  // namespace engine

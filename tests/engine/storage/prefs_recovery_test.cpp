@@ -324,6 +324,115 @@ TEST_F(StorageRecoveryTest, AReadOnlyFolderKeepsTheProgressAndSavesOnceItIsWrita
     EXPECT_EQ(PlayerPrefs::GetInt("currentCrown"), 1);
 }
 
+namespace {
+
+// A child writes into the store at path and is killed before it can close
+// it, so its latest commits stay in the store's write-ahead log.
+void writeAndDie(const fs::path& path, const std::vector<std::pair<std::string, int>>& values) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::log::setQuiet(true);
+        PlayerPrefs::Open(path);
+        for (const auto& [key, value] : values) PlayerPrefs::SetInt(key, value);
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GT(fs::file_size(path.string() + "-wal"), 0u);
+}
+
+std::vector<std::string> filesNamed(const fs::path& folder, const std::string& part) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(part) != std::string::npos)
+            names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A level-3 store once came up at level 54 with another player's coins: the
+// log of another store beside it was applied. It is kept, never applied.
+TEST_F(StorageRecoveryTest, AnotherStoresLogIsKeptAsideAndTheStoreStartsAlone) {
+    PlayerPrefs::SetInt("currentLevel", 3);
+    PlayerPrefs::SetInt("currentCoin", 10);
+    PlayerPrefs::Close();
+    const fs::path other = dir / "other";
+    fs::create_directories(other);
+    const fs::path otherStore = other / PlayerPrefs::kFileName;
+    ASSERT_TRUE(PlayerPrefs::Open(otherStore));
+    PlayerPrefs::SetInt("currentLevel", 50);
+    PlayerPrefs::Close();
+    writeAndDie(otherStore, {{"currentLevel", 54}, {"currentCoin", 9999}});
+    const std::string store = readBytes(file());
+    const std::string foreign = readBytes(otherStore.string() + "-wal");
+    fs::copy_file(otherStore.string() + "-wal", file().string() + "-wal");
+    lines.clear();
+
+    ASSERT_TRUE(PlayerPrefs::Open(file()));
+    EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentCoin"), 10);
+    EXPECT_EQ(problemsMentioning("belongs to another store"), 1);
+    // Both files are kept as they were found, as a pair SQLite can open.
+    std::vector<std::string> kept = filesNamed(dir, ".other-log-");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(readBytes(kept[0]) == store);
+    EXPECT_EQ(kept[1], kept[0] + "-wal");
+    EXPECT_TRUE(readBytes(kept[1]) == foreign);
+    EXPECT_TRUE(asideFiles(dir).empty());
+    PlayerPrefs::SetInt("currentCoin", 11);
+    reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentCoin"), 11);
+}
+
+// The store's own log holds its latest commits: it is always applied, also
+// after a kill, also when it is older than the file (already checkpointed).
+TEST_F(StorageRecoveryTest, TheStoresOwnLogIsAlwaysApplied) {
+    PlayerPrefs::SetInt("currentLevel", 3);
+    PlayerPrefs::Close();
+    writeAndDie(file(), {{"currentLevel", 4}, {"currentCoin", 20}});
+    lines.clear();
+    ASSERT_TRUE(PlayerPrefs::Open(file()));
+    EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentCoin"), 20);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    writeAndDie(file(), {{"currentLevel", 5}});
+    ASSERT_TRUE(PlayerPrefs::Open(file()));
+    EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), 5);
+    EXPECT_EQ(problemsMentioning("prefs"), 0);
+    EXPECT_TRUE(filesNamed(dir, ".other-log-").empty());
+}
+
+// A store of the first version has no identity: its log is trusted as
+// before, and the store gets one.
+TEST_F(StorageRecoveryTest, AStoreOfTheFirstVersionGetsAnIdentity) {
+    PlayerPrefs::Close();
+    fs::remove(file());
+    exec(file(),
+         "PRAGMA journal_mode = WAL;"
+         "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "PRAGMA application_id = 1515213382; PRAGMA user_version = 1;"
+         "INSERT INTO prefs VALUES ('currentLevel', 0, 7), ('strSkin', 2, '1,0');");
+    ASSERT_TRUE(PlayerPrefs::Open(file()));
+    EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("strSkin"), "1,0");
+    PlayerPrefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT length(id) FROM meta", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 16);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    EXPECT_EQ(problemsMentioning("prefs"), 0);
+}
+
 // A writer child reports each set once it has returned; whatever it reported
 // must be in the file after a SIGKILL at an arbitrary point.
 TEST_F(StorageRecoveryTest, EveryReturnedSetSurvivesAKill) {
