@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <cstdlib>
-#include <functional>
 
 #include "engine/storage/player_prefs.h"
 #include "engine/window/png_file.h"
@@ -125,34 +124,22 @@ struct LateSaver : Behaviour {
 // Every way a run ends lets the saves already due happen first, within a
 // second of game time, and still acts at the frame the run ended on.
 TEST(AppRunnerTest, EveryExitLetsTheSavesAlreadyDueHappen) {
+    // At frame 2 the run ends: by its frame count, by `done`, or by a signal.
+    enum class End { Frames, Done, Signal };
     struct Case {
         const char* what;
         float delay;
-        std::function<void(window::AppOptions&, int& frames)> end;
+        End end;
+        int signal;
         int exitCode;
         int saved;
     };
     const Case cases[] = {
-        {"frames done", 0.2f, [](window::AppOptions& o, int&) { o.frames = 2; }, 0, 1},
-        {"done says so", 0.5f,
-         [](window::AppOptions& o, int& frames) { o.done = [&frames] { return ++frames == 2; }; }, 0, 1},
-        {"SIGTERM", 0.2f,
-         [](window::AppOptions& o, int& frames) {
-             o.done = [&frames] {
-                 if (++frames == 2) raise(SIGTERM);
-                 return false;
-             };
-         },
-         128 + SIGTERM, 1},
-        {"SIGINT", 0.9f,
-         [](window::AppOptions& o, int& frames) {
-             o.done = [&frames] {
-                 if (++frames == 2) raise(SIGINT);
-                 return false;
-             };
-         },
-         128 + SIGINT, 1},
-        {"a save further off than a second", 1.5f, [](window::AppOptions& o, int&) { o.frames = 2; }, 0, 0},
+        {"frames done", 0.2f, End::Frames, 0, 0, 1},
+        {"done says so", 0.5f, End::Done, 0, 0, 1},
+        {"SIGTERM", 0.2f, End::Signal, SIGTERM, 128 + SIGTERM, 1},
+        {"SIGINT", 0.9f, End::Signal, SIGINT, 128 + SIGINT, 1},
+        {"a save further off than a second", 1.5f, End::Frames, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,7 +155,12 @@ TEST(AppRunnerTest, EveryExitLetsTheSavesAlreadyDueHappen) {
             GameObject::Create("saver")->AddComponent<LateSaver>()->delay = delay;
         };
         int frames = 0;
-        c.end(o, frames);
+        if (c.end == End::Frames) o.frames = 2;
+        o.done = [&frames, &c] {
+            if (++frames != 2) return false;
+            if (c.end == End::Signal) raise(c.signal);
+            return c.end == End::Done;
+        };
         testsupport::LogCapture log;
         EXPECT_EQ(window::RunApp(o), c.exitCode);
         EXPECT_EQ(PlayerPrefs::SavesDue(), 0) << "the routine ended with the world";
