@@ -12,6 +12,7 @@
 #include "data/Config.h"
 #include "data/framework_prefabs.h"
 #include "engine/core/engine.h"
+#include "engine/core/saturating.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
@@ -99,7 +100,7 @@ int Run(const Options& o) {
         bot->onStuck = [] {
             if (LevelManager* lm = LevelManager::Instance()) lm->Restart();
         };
-        if (levels > 0 && !run.frames) run.frames = levels * kFramesPerLevelCap;
+        if (levels > 0 && !run.frames) run.frames = engine::SatMul(levels, kFramesPerLevelCap);
         if (levels > 0) run.done = [bot, levels] { return bot->levelsPlayed() >= levels; };
     }
     run.start = [bot, autoplay = o.autoplay] {

@@ -1,7 +1,9 @@
 #include "data/CSV.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "engine/core/format.h"
@@ -87,6 +89,10 @@ bool CSV::parse() {
     }
     if (start < n) m_ArrayData.push_back(splitCells(text.substr(start)));
     length = static_cast<int>(m_ArrayData.size()) - 1;
+    warnedCells_.clear();
+    if (length < 1)
+        Debug::LogWarning("[CSV] " + (_filename.empty() ? std::string("a table") : _filename) +
+                          " has no data rows; every read gives its fallback");
     return true;
 }
 
@@ -105,12 +111,17 @@ const std::string* CSV::cell(int row, int col) const {
     return &r[static_cast<size_t>(col)];
 }
 
+void CSV::warnCell(int row, int col, const std::string& text, const char* problem) const {
+    if (!warnedCells_.insert({row, col}).second) return;
+    Debug::LogWarning("[CSV] " + (_filename.empty() ? std::string() : _filename + " ") + "cell (" +
+                      std::to_string(row) + ", " + std::to_string(col) + ") " + problem + ": " + text);
+}
+
 int CSV::intCell(int row, int col) const {
     const std::string* c = cell(row, col);
     if (!c || c->empty()) return 0;
     if (auto v = engine::fmt::ParseInt(trimBlanks(*c))) return *v;
-    Debug::LogWarning("[CSV] cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                      ") is not a whole number: " + *c);
+    warnCell(row, col, *c, "is not a whole number");
     return 0;
 }
 
@@ -148,10 +159,17 @@ float CSV::getFloat(int row, const std::string& name) const {
     if (col < 0) return 0;
     const std::string* c = cell(row, col);
     if (!c || c->empty()) return 0;
-    if (auto v = parseGeneralNumber(*c)) return static_cast<float>(*v);
-    Debug::LogWarning("[CSV] cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                      ") is not a number: " + *c);
-    return 0;
+    auto v = parseGeneralNumber(*c);
+    if (!v) {
+        warnCell(row, col, *c, "is not a number");
+        return 0;
+    }
+    // Infinity, NaN or a double beyond float range is no number a float holds.
+    if (!std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) {
+        warnCell(row, col, *c, "is not a number a float can hold");
+        return 0;
+    }
+    return static_cast<float>(*v);
 }
 
 int CSV::getrowbykey(const std::string& name, const std::string& key) const {

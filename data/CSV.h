@@ -5,9 +5,12 @@
 // trimming. Lines end at CR LF, LF or a lone CR.
 //
 // Lookups never fail: a missing column, row or cell, or an empty cell, reads
-// as 0 or the empty text; a number cell that is not a number reads as 0 with
-// a warning.
+// as 0 or the empty text; a number cell that is not a number (or not one a
+// float can hold) reads as 0, with one warning per cell. A table that loads
+// with no data rows says so once.
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/TextLoader.h"
@@ -15,6 +18,8 @@
 class CSV : public TextLoader {
 public:
     CSV() : TextLoader(std::string()) {}
+    // A table that is not a resource: the name its messages use.
+    explicit CSV(std::string name) : CSV() { _filename = std::move(name); }
 
     bool loadData(const std::vector<uint8_t>& bytes) override;
     // The same steps, for components that hold their own table text.
@@ -50,4 +55,7 @@ private:
     bool parse();
     const std::string* cell(int row, int col) const;
     int intCell(int row, int col) const;
+    // Logs a bad number cell the first time it is read.
+    void warnCell(int row, int col, const std::string& text, const char* problem) const;
+    mutable std::set<std::pair<int, int>> warnedCells_;
 };

@@ -22,6 +22,7 @@
 
 #include "engine/core/engine.h"
 #include "framework/SingletonManager.h"
+#include "gameplay/case_ranges.h"
 
 class CSV;
 
@@ -126,10 +127,16 @@ public:
     void GetJsonCase(std::string url);
     // Settles the local case.
     static void SetBaseData();
+    // Settles the case from the text of a reply that arrived without error.
+    static void ApplyCaseReply(const std::string& text);
     void GetCase(std::string url);
     // The case request's address for a device id and language index, its
     // query values percent-encoded; empty when no server is configured.
     static std::string CaseUrl(std::string_view baseAddress, std::string_view deviceId, int language);
+    // Stored case values that steer play: one outside its range (see
+    // case_ranges.h) is removed with a warning and reads as the fallback.
+    static float LoadCaseFloat(const char* key, float fallback, const caserange::Range& range);
+    static int LoadCaseInt(const char* key, int fallback, const caserange::Range& range);
 
     // ---- level builder -----------------------------------------------------
     void CreateLevel();
@@ -243,6 +250,8 @@ private:
     // The case request's address from the settings and the device.
     static std::string caseRequestUrl(int language);
     engine::Routine caseRoutine(std::string url);
+    // slevel, casevalue and addvalue from the store, with the language's defaults.
+    static void loadCaseDefaults(int language);
     engine::Routine bareCaseRoutine(std::string url);
 
     // Builder steps.

@@ -3,10 +3,10 @@
 // failure settles it for good; nothing is retried.
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "data/LanguageManager.h"
 #include "engine/core/format.h"
@@ -29,11 +29,13 @@ constexpr const char* kCasePath = "/api/vq/getdata.aspx";
 // does not parse. A JSON number counts by its value, whatever its spelling.
 std::optional<int> replyInt(const json& v) {
     if (v.is_number_integer() || v.is_number_unsigned()) {
-        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+        if (v.is_number_unsigned() &&
+            v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
             return std::nullopt;
         if (v.is_number_integer()) {
             int64_t n = v.get<int64_t>();
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+                return std::nullopt;
             return static_cast<int>(n);
         }
         return static_cast<int>(v.get<uint64_t>());
@@ -64,26 +66,42 @@ std::optional<double> replyNumber(const json& v) {
     while (last > first && (last[-1] == ' ' || last[-1] == '\t')) --last;
     if (first < last && *first == '+') ++first;
     auto r = std::from_chars(first, last, ignored);
-    if (r.ec == std::errc::result_out_of_range && r.ptr == last) return std::numeric_limits<double>::quiet_NaN();
+    if (r.ec == std::errc::result_out_of_range && r.ptr == last)
+        return std::numeric_limits<double>::quiet_NaN();
     return std::nullopt;
 }
 
-void storeInt(const json& reply, const char* replyKey, const char* key, int fallback, int& field) {
+std::string numberText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", v);
+    return text;
+}
+
+// A present value outside the range that plays counts as absent, so that
+// the reply's own default applies.
+bool plays(double value, double fallback, const caserange::Range& range, const char* replyKey) {
+    if (range.holds(value)) return true;
+    Debug::LogWarning(std::string("[BaseManager] case reply ") + replyKey + " " + numberText(value) +
+                      " is outside " + numberText(range.low) + " to " + numberText(range.high) +
+                      "; the reply default " + numberText(fallback) + " applies");
+    return false;
+}
+
+void storeInt(const json& reply, const char* replyKey, const char* key, int fallback, int& field,
+              const caserange::Range* range = nullptr) {
     auto it = reply.find(replyKey);
     field = it == reply.end() ? fallback : replyInt(*it).value_or(0);
+    if (range && it != reply.end() && !plays(field, fallback, *range, replyKey)) field = fallback;
     PlayerPrefs::SetInt(key, field);
 }
 
-void storeFloat(const json& reply, const char* replyKey, const char* key, float fallback, float& field) {
+void storeFloat(const json& reply, const char* replyKey, const char* key, float fallback, float& field,
+                const caserange::Range& range) {
     auto it = reply.find(replyKey);
-    if (it == reply.end()) {
-        field = fallback;
-    } else {
-        std::optional<double> d = replyNumber(*it);
-        const float f = d ? static_cast<float>(*d) : 0.f;
-        // Infinity or NaN (also a double beyond float range) is no setting at
-        // all: the value counts as missing.
-        field = d && !std::isfinite(f) ? fallback : f;
+    field = fallback;
+    if (it != reply.end()) {
+        const double v = replyNumber(*it).value_or(0.0);
+        if (plays(v, fallback, range, replyKey)) field = static_cast<float>(v);
     }
     PlayerPrefs::SetFloat(key, field);
 }
@@ -96,8 +114,9 @@ int languageIndex() {
 }  // namespace
 
 std::string BaseManager::CaseUrl(std::string_view baseAddress, std::string_view deviceId, int language) {
-    return engine::BuildUrl(baseAddress, kCasePath,
-                            {{"action", "firstdata"}, {"id", std::string(deviceId)}, {"lang", std::to_string(language)}});
+    return engine::BuildUrl(
+        baseAddress, kCasePath,
+        {{"action", "firstdata"}, {"id", std::string(deviceId)}, {"lang", std::to_string(language)}});
 }
 
 std::string BaseManager::caseRequestUrl(int language) {
@@ -107,11 +126,15 @@ std::string BaseManager::caseRequestUrl(int language) {
                    engine::SystemInfo::deviceUniqueIdentifier(), language);
 }
 
-void BaseManager::GetJsonCase(std::string url) { StartCoroutine(caseRoutine(std::move(url))); }
+void BaseManager::GetJsonCase(std::string url) {
+    StartCoroutine(caseRoutine(std::move(url)));
+}
 
 engine::Routine BaseManager::caseRoutine(std::string url) {
     engine::WebRequest www = engine::WebRequest::Get(url);
     co_await www;
+    // The answer is stored after the pause; an exit meanwhile waits for it.
+    PlayerPrefs::DueSave due;
     co_await engine::WaitForSeconds(0.5f);
     if (updated != 0) co_return;
     if (www.isError()) {
@@ -120,20 +143,24 @@ engine::Routine BaseManager::caseRoutine(std::string url) {
         Debug::Log(www.error());
         co_return;
     }
-    json reply = json::parse(www.text(), nullptr, false);
+    ApplyCaseReply(www.text());
+}
+
+void BaseManager::ApplyCaseReply(const std::string& text) {
+    json reply = json::parse(text, nullptr, false);
     if (reply.is_discarded() || !reply.is_object()) {
         SetBaseData();
-        co_return;
+        return;
     }
     storeInt(reply, "gradeCase", "gradeCase", 0, gradeCase);
-    storeFloat(reply, "compare", "casevalue", 1.0f, casevalue);
-    storeFloat(reply, "addvalue", "addvalue", 0.0f, addvalue);
-    storeInt(reply, "slevel", "slevel", 5, slevel);
+    storeFloat(reply, "compare", "casevalue", 1.0f, casevalue, caserange::kCaseValue);
+    storeFloat(reply, "addvalue", "addvalue", 0.0f, addvalue, caserange::kAddValue);
+    storeInt(reply, "slevel", "slevel", 5, slevel, &caserange::kFirstLevel);
     storeInt(reply, "adtime", "adRestTime", 0, adRestTime);
     storeInt(reply, "ai", "useai", 0, useai);
     storeInt(reply, "coin", "usecoin", 0, usecoin);
     storeInt(reply, "infinity", "infinity", 0, infinity);
-    storeFloat(reply, "gravity", "gravity", 0.0f, gravity);
+    storeFloat(reply, "gravity", "gravity", 0.0f, gravity, caserange::kGravity);
     storeInt(reply, "uhelix", "uhelix", 0, uhelix);
     storeInt(reply, "roll", "roll", 0, roll);
     updated = 1;
@@ -141,16 +168,38 @@ engine::Routine BaseManager::caseRoutine(std::string url) {
     if (gradeCase == 0) SetBaseData();
 }
 
+float BaseManager::LoadCaseFloat(const char* key, float fallback, const caserange::Range& range) {
+    if (!PlayerPrefs::HasKey(key)) return fallback;
+    const float v = PlayerPrefs::GetFloat(key, fallback);
+    if (range.holds(v)) return v;
+    // Removed, so that the next load reads the default without a word.
+    Debug::LogWarning(std::string("[BaseManager] stored ") + key + " " + numberText(v) + " is outside " +
+                      numberText(range.low) + " to " + numberText(range.high) + "; it reads as " +
+                      numberText(fallback));
+    PlayerPrefs::DeleteKey(key);
+    return fallback;
+}
+
+int BaseManager::LoadCaseInt(const char* key, int fallback, const caserange::Range& range) {
+    if (!PlayerPrefs::HasKey(key)) return fallback;
+    const int v = PlayerPrefs::GetInt(key, fallback);
+    if (range.holds(v)) return v;
+    Debug::LogWarning(std::string("[BaseManager] stored ") + key + " " + std::to_string(v) + " is outside " +
+                      numberText(range.low) + " to " + numberText(range.high) + "; it reads as " +
+                      std::to_string(fallback));
+    PlayerPrefs::DeleteKey(key);
+    return fallback;
+}
+
+void BaseManager::loadCaseDefaults(int language) {
+    const bool chinese = language == LanguageManager::kSimplifiedChinese;
+    slevel = LoadCaseInt("slevel", chinese ? 5 : 10, caserange::kFirstLevel);
+    casevalue = LoadCaseFloat("casevalue", chinese ? 0.5f : 0.8f, caserange::kCaseValue);
+    addvalue = LoadCaseFloat("addvalue", chinese ? 1.0f : 0.0f, caserange::kAddValue);
+}
+
 void BaseManager::SetBaseData() {
-    if (languageIndex() == LanguageManager::kSimplifiedChinese) {
-        slevel = PlayerPrefs::GetInt("slevel", 5);
-        casevalue = PlayerPrefs::GetFloat("casevalue", 0.5f);
-        addvalue = PlayerPrefs::GetFloat("addvalue", 1.0f);
-    } else {
-        slevel = PlayerPrefs::GetInt("slevel", 10);
-        casevalue = PlayerPrefs::GetFloat("casevalue", 0.8f);
-        addvalue = PlayerPrefs::GetFloat("addvalue", 0.0f);
-    }
+    loadCaseDefaults(languageIndex());
     gradeCase = 0;
     PlayerPrefs::SetInt("gradeCase", gradeCase);
     roll = 1;
@@ -171,7 +220,9 @@ void BaseManager::SetBaseData() {
     PlayerPrefs::SetInt("updated", updated);
 }
 
-void BaseManager::GetCase(std::string url) { StartCoroutine(bareCaseRoutine(std::move(url))); }
+void BaseManager::GetCase(std::string url) {
+    StartCoroutine(bareCaseRoutine(std::move(url)));
+}
 
 engine::Routine BaseManager::bareCaseRoutine(std::string url) {
     engine::WebRequest www = engine::WebRequest::Get(url);

@@ -7,6 +7,7 @@
 #include "data/CSV.h"
 #include "data/Config.h"
 #include "engine/core/format.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
@@ -84,7 +85,7 @@ void BaseManager::failBlessing(int level) {
     const int f = engine::PlayerPrefs::GetInt("FailCount", 0);
     const int b = Config::Instance()->vardata()->getInt(Config::FailBlessCount, "NULL");
     if (level >= 50 || f <= b) return;
-    const int passes = f - 2 * b;
+    const int passes = engine::SatSub(f, engine::SatMul(2, b));
     for (int pass = 0; pass < passes; ++pass) {
         bool moved = false;
         for (int j = 10; j >= 3; --j) {

@@ -5,6 +5,7 @@
 #include "data/Config.h"
 #include "data/LanguageManager.h"
 #include "engine/core/format.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
@@ -131,7 +132,7 @@ void dayRollOver() {
         parts[2] != std::to_string(now.Day())) {
         BaseManager::daycoin = 0;
         PlayerPrefs::SetInt("daycoin", 0);
-        BaseManager::loginDays += 1;
+        BaseManager::loginDays = engine::SatAdd(BaseManager::loginDays, 1);
         PlayerPrefs::SetInt("loginDays", BaseManager::loginDays);
     }
 }
@@ -156,21 +157,13 @@ void BaseManager::GetBaseData() {
     roll = PlayerPrefs::GetInt("roll", 1);
     usecoin = PlayerPrefs::GetInt("usecoin", 0);
     infinity = PlayerPrefs::GetInt("infinity", 0);
-    gravity = PlayerPrefs::GetFloat("gravity", 0.f);
+    gravity = LoadCaseFloat("gravity", 0.f, caserange::kGravity);
     isNoAds = PlayerPrefs::GetInt("NoAds", 0) != 0;
     gradeCase = PlayerPrefs::GetInt("gradeCase", 0);
 
     // 2. Case defaults by language.
     const int language = languageIndex();
-    if (language == LanguageManager::kSimplifiedChinese) {
-        slevel = PlayerPrefs::GetInt("slevel", 5);
-        casevalue = PlayerPrefs::GetFloat("casevalue", 0.5f);
-        addvalue = PlayerPrefs::GetFloat("addvalue", 1.0f);
-    } else {
-        slevel = PlayerPrefs::GetInt("slevel", 10);
-        casevalue = PlayerPrefs::GetFloat("casevalue", 0.8f);
-        addvalue = PlayerPrefs::GetFloat("addvalue", 0.0f);
-    }
+    loadCaseDefaults(language);
 
     // 3, 4. Shop and hell lists.
     loadIntList("strShopData", strShopData, shopDatas);
@@ -282,10 +275,10 @@ void BaseManager::SetLevelRewardData(int index, bool got) {
 }
 
 bool BaseManager::AddUserSprite(int count, bool bMaxLimit) {
-    if (!bMaxLimit) return LevelManager::setPrefs("spirit", currentSpirit + count);
+    if (!bMaxLimit) return LevelManager::setPrefs("spirit", engine::SatAdd(currentSpirit, count));
     const int old = currentSpirit;
     const int cap = std::max(old, Config::Instance()->vardata()->getInt(Config::SpiritMax, "NULL"));
-    const int total = old + count;
+    const int total = engine::SatAdd(old, count);
     // A total above the cap is never cut down; it only stops growing.
     const int next = total > cap ? cap : total;
     if (next < 0) return false;
@@ -294,11 +287,11 @@ bool BaseManager::AddUserSprite(int count, bool bMaxLimit) {
 }
 
 bool BaseManager::AddRiviveMoney(int count) {
-    return LevelManager::setPrefs("revivemoney", currentReverseMoney + count);
+    return LevelManager::setPrefs("revivemoney", engine::SatAdd(currentReverseMoney, count));
 }
 
 bool BaseManager::AddHellTicket(int count) {
-    return LevelManager::setPrefs("currentTickets", currentTickets + count);
+    return LevelManager::setPrefs("currentTickets", engine::SatAdd(currentTickets, count));
 }
 
 void BaseManager::setHellData(int id, int rate) {
@@ -314,13 +307,14 @@ int BaseManager::getHellData(int id) {
 
 void BaseManager::setShopData(int itemid, int count) {
     if (itemid < 0 || itemid >= static_cast<int>(shopDatas.size())) return;
-    shopDatas[static_cast<size_t>(itemid)] += count;
+    shopDatas[static_cast<size_t>(itemid)] = engine::SatAdd(shopDatas[static_cast<size_t>(itemid)], count);
     storeIntList("strShopData", strShopData, shopDatas);
 }
 
 void BaseManager::setMaterialData(int skinid, int count) {
     if (skinid < 0 || skinid >= static_cast<int>(skinMaterial.size())) return;
-    skinMaterial[static_cast<size_t>(skinid)] += count;
+    skinMaterial[static_cast<size_t>(skinid)] =
+        engine::SatAdd(skinMaterial[static_cast<size_t>(skinid)], count);
     storeIntList("strMaterial", strMaterial, skinMaterial);
 }
 

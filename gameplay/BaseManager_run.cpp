@@ -1,5 +1,6 @@
 // The game manager's wake and start at every scene load, and the run start.
 #include "data/Config.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/vexalon_ga.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
@@ -63,7 +64,7 @@ void BaseManager::StartGame() {
         PlayerPrefs::SetInt(key, 0);
     LevelManager::startTime = engine::DateTime::Now();
     StartCoroutine(StartRecordFrameRate());
-    engine::VexalonGA::OnMissionBegin(std::to_string(currentLevel + 1));
+    engine::VexalonGA::OnMissionBegin(std::to_string(engine::SatAdd(currentLevel, 1)));
 }
 
 engine::Routine BaseManager::StartRecordFrameRate() {

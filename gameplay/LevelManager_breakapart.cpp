@@ -2,6 +2,7 @@
 // smash that moves the ball on a layer, and the boost and flash power-ups.
 #include <algorithm>
 
+#include "engine/core/saturating.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_world.h"
@@ -147,7 +148,7 @@ void LevelManager::ForceDestroy(GameObject* /*platform*/, bool isBounce) {
         if (splash) splash->Play();
         setUpvelocity = true;
     } else if (pass) {
-        const int K = BaseManager::currentLevel + 1;
+        const int K = engine::SatAdd(BaseManager::currentLevel, 1);
         pass->setPitch(static_cast<float>(scoreInRow) * 0.2f / static_cast<float>(K) + 1.f);
         pass->Play();
     }
@@ -166,12 +167,12 @@ void LevelManager::Boost() {
     isInBoost = true;
     StartCoroutine(boostRoutine());
     FlashDone();
-    PlayerPrefs::SetInt("BoostCount", PlayerPrefs::GetInt("BoostCount", 0) + 1);
+    PlayerPrefs::SetInt("BoostCount", engine::SatAdd(PlayerPrefs::GetInt("BoostCount", 0), 1));
 }
 
 engine::Routine LevelManager::boostRoutine() {
     for (int i = 0; i < kBoostSmashes; ++i) {
-        scoreInRow += BaseManager::currentLevel + 1;
+        scoreInRow = engine::SatAdd(scoreInRow, engine::SatAdd(BaseManager::currentLevel, 1));
         ForceDestroy(layerAt(currentPlayformId), false);
         hapticPulse();
         co_await engine::WaitForSecondsRealtime(kBoostStepRealSeconds);
@@ -186,7 +187,7 @@ void LevelManager::Flash() {
     flashTime = kFlashSeconds;
     if (auto* body = GetComponent<engine::Rigidbody>()) body->setDrag(kFlashDrag);
     isInBoost = false;
-    PlayerPrefs::SetInt("FlashCount", PlayerPrefs::GetInt("FlashCount", 0) + 1);
+    PlayerPrefs::SetInt("FlashCount", engine::SatAdd(PlayerPrefs::GetInt("FlashCount", 0), 1));
 }
 
 void LevelManager::FlashDone() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/platform/plexora.h"
@@ -69,7 +70,7 @@ void LevelManager::OnCollisionEnter(const engine::Collision& collision) {
     if (!hit) return;
     const std::string tag = hit->tag();
     const int L = BaseManager::currentLevel;
-    const int K = L + 1;
+    const int K = engine::SatAdd(L, 1);
     // A level ends once: the ball can touch two finish pieces (or a hazard
     // and its neighbour) in one step, and a second Win would raise the level
     // twice.
@@ -91,7 +92,7 @@ void LevelManager::OnCollisionEnter(const engine::Collision& collision) {
 
     // 4. Hazard.
     if (tag == "Fail" && !shield) {
-        if (scoreInRow > 3 * L + 3) {
+        if (scoreInRow > engine::SatAdd(engine::SatMul(3, L), 3)) {
             currentPlatform = hit;
             scoreInRow = K;
             ForceDestroy(hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr,
@@ -121,7 +122,7 @@ void LevelManager::OnCollisionEnter(const engine::Collision& collision) {
         scoreInRow = 0;
     } else if (currentPlatform.get() != hit) {
         currentPlatform = hit;
-        if (scoreInRow > 3 * L + 3) {
+        if (scoreInRow > engine::SatAdd(engine::SatMul(3, L), 3)) {
             OnPlaySkinEffect(kBoomEffect, false);
             mcshark(3, 0.26f);
             playSound(K % 5 == 0 ? sbreak.get() : gbreak.get());
@@ -180,12 +181,12 @@ void LevelManager::OnTriggerEnter(engine::Collider* other) {
         Flash();
         pickup->SetActive(false);
     } else if (tag == "crown") {
-        setPrefs("crown", BaseManager::currentCrown + 1);
+        setPrefs("crown", engine::SatAdd(BaseManager::currentCrown, 1));
         playSound(crown.get());
         OnPlayScenceEffect(5, false);
         pickup->SetActive(false);
     } else if (tag == "diamond") {
-        setPrefs("diamond", BaseManager::currentDiamond + 1);
+        setPrefs("diamond", engine::SatAdd(BaseManager::currentDiamond, 1));
         playSound(diamond.get());
         OnPlayScenceEffect(4, false);
         pickup->SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "data/Config.h"
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/vexalon_ga.h"
 #include "engine/storage/player_prefs.h"
@@ -70,7 +71,7 @@ int LevelManager::attemptSeconds(const engine::DateTime& now) {
 
 void LevelManager::Win() {
     const int L = BaseManager::currentLevel;
-    const int K = L + 1;
+    const int K = engine::SatAdd(L, 1);
     if (progression) progression->setFillAmount(1);
     UIManager* ui = UIManager::Instance();
     if (BaseManager::gametype != kDigMode && ui && ui->InfoBox) ui->InfoBox->SetActive(false);
@@ -103,9 +104,9 @@ void LevelManager::Win() {
 }
 
 void LevelManager::Fail() {
-    const int K = BaseManager::currentLevel + 1;
+    const int K = engine::SatAdd(BaseManager::currentLevel, 1);
     const bool hell = BaseManager::GameMode != 0;
-    if (!hell) PlayerPrefs::SetInt("FailCount", PlayerPrefs::GetInt("FailCount", 0) + 1);
+    if (!hell) PlayerPrefs::SetInt("FailCount", engine::SatAdd(PlayerPrefs::GetInt("FailCount", 0), 1));
     stat = userstat::DEAD;
     UIManager* ui = UIManager::Instance();
     if (ui && ui->InfoBox) ui->InfoBox->SetActive(false);
@@ -156,7 +157,7 @@ void LevelManager::Fail() {
     // A span that runs backwards (the clock was set back) adds nothing.
     const engine::TimeSpan played = engine::DateTime::Now() - startTime;
     if (played.Ticks() > 0) _durTime += played.TotalSeconds();
-    playTime += wholeSeconds(played);
+    playTime = engine::SatAdd(playTime, wholeSeconds(played));
     PlayerPrefs::SetInt("playTime", playTime);
     engine::VexalonGA::OnMissionFailed(std::to_string(K), "");
 }
@@ -166,13 +167,15 @@ engine::Routine LevelManager::NextLevel() {
     NextProcess = false;
     onReStartScene(true);
     resetAttemptCounters(true);
+    // The won level is saved after the pause; an exit meanwhile waits for it.
+    PlayerPrefs::DueSave due;
     co_await engine::WaitForSeconds(0.2f);
 
     const bool dig = BaseManager::gametype == kDigMode;
     const bool hell = BaseManager::GameMode != 0;
     if (!dig && !hell) {
-        BaseManager::currentLevel += 1;
-        engine::VexalonGA::SetLevel(BaseManager::currentLevel + 1);
+        BaseManager::currentLevel = engine::SatAdd(BaseManager::currentLevel, 1);
+        engine::VexalonGA::SetLevel(engine::SatAdd(BaseManager::currentLevel, 1));
         PlayerPrefs::SetInt("currentLevel", BaseManager::currentLevel);
     }
     const int L = BaseManager::currentLevel;
@@ -181,7 +184,7 @@ engine::Routine LevelManager::NextLevel() {
     // the stretch since the last fail, which counted the stretch before it.
     const engine::DateTime now = engine::DateTime::Now();
     const int t = attemptSeconds(now);
-    playTime += wholeSeconds(now - startTime);
+    playTime = engine::SatAdd(playTime, wholeSeconds(now - startTime));
     startTime = now;
     _durTime = 0;
     PlayerPrefs::SetInt("playTime", playTime);
@@ -230,7 +233,7 @@ engine::Routine LevelManager::NextLevel() {
     }
     if (dig) cointRate = 2;
 
-    if (tmpLevelCoin >= 1) tmpLevelCoin += (L + 1) / 5;
+    if (tmpLevelCoin >= 1) tmpLevelCoin = engine::SatAdd(tmpLevelCoin, engine::SatAdd(L, 1) / 5);
     if (UIManager* ui = UIManager::Instance(); ui && finishCoins)
         ui->CountUINumber(finishCoins.get(), 0, tmpLevelCoin, 1.0f, "", nullptr);
     if (finishMoreCoins) finishMoreCoins->setText(localized("GETRATE") + " X" + std::to_string(cointRate));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/saturating.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
@@ -111,14 +112,15 @@ void LevelManager::Update() {
     const int L = BaseManager::currentLevel;
     engine::GameObject* bigChongCi = skinEffect(kBigChongCi);
     const bool shield = shieldOn();
-    const bool glow = (!shield && flashTime <= 0 && scoreInRow > 3 * L + 3) || isInBoost;
+    const bool glow =
+        (!shield && flashTime <= 0 && scoreInRow > engine::SatAdd(engine::SatMul(3, L), 3)) || isInBoost;
     if (psGlow) setShown(psGlow->gameObject(), glow);
     setShown(bigChongCi, glow);
 
     // 7. Rush.
     engine::GameObject* littleChongCi = skinEffect(kLittleChongCi);
-    const bool rush =
-        !shield && flashTime <= 0 && bigChongCi && !bigChongCi->activeSelf() && scoreInRow > 2 * L + 2;
+    const bool rush = !shield && flashTime <= 0 && bigChongCi && !bigChongCi->activeSelf() &&
+                      scoreInRow > engine::SatAdd(engine::SatMul(2, L), 2);
     setShown(littleChongCi, rush);
 
     // 8.
@@ -126,7 +128,7 @@ void LevelManager::Update() {
 }
 
 void LevelManager::passThrough(engine::GameObject* layer, int layerCount) {
-    const int K = BaseManager::currentLevel + 1;
+    const int K = engine::SatAdd(BaseManager::currentLevel, 1);
     // Whether the ball falls off the layer it last landed on, taken before the
     // break-apart moves that layer's pieces away.
     const bool offOwnLayer = currentPlatform && currentPlatform->transform()->parent() &&
@@ -145,7 +147,7 @@ void LevelManager::passThrough(engine::GameObject* layer, int layerCount) {
     if (offOwnLayer)
         scoreInRow = K;
     else
-        scoreInRow += K;
+        scoreInRow = engine::SatAdd(scoreInRow, K);
     ++currentPlayformId;
 
     if (progression)

@@ -5,6 +5,7 @@
 #include "data/CSV.h"
 #include "data/Config.h"
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/text.h"
 #include "framework/Debug.h"
@@ -40,7 +41,8 @@ int outcomeRow(const CSV& table, int d) {
 }  // namespace
 
 void LevelManager::pumpin() {
-    engine::PlayerPrefs::SetInt("GotPumpinCount", engine::PlayerPrefs::GetInt("GotPumpinCount", 0) + 1);
+    engine::PlayerPrefs::SetInt("GotPumpinCount",
+                                engine::SatAdd(engine::PlayerPrefs::GetInt("GotPumpinCount", 0), 1));
 
     CSV* table = Config::Instance()->pumpindata();
     int sum = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Config.h"
+#include "engine/core/saturating.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
@@ -32,7 +33,7 @@ void LevelManager::Revive() {
         return;
     }
     if (BaseManager::GameMode != 0) return;
-    PlayerPrefs::SetInt("ReviveCount", PlayerPrefs::GetInt("ReviveCount", 0) + 1);
+    PlayerPrefs::SetInt("ReviveCount", engine::SatAdd(PlayerPrefs::GetInt("ReviveCount", 0), 1));
     if (UIManager* ui = UIManager::Instance(); ui && ui->InfoBox) ui->InfoBox->SetActive(true);
     if (kReviveEffect < static_cast<int>(skinEffectList.size()))
         if (engine::GameObject* shield = skinEffectList[kReviveEffect].get()) shield->SetActive(true);
@@ -66,7 +67,7 @@ void LevelManager::Restart() {
         stat = userstat::DEAD;
         BaseManager::GameMode = 0;
     }
-    const int K = BaseManager::currentLevel + 1;
+    const int K = engine::SatAdd(BaseManager::currentLevel, 1);
     if (secs > 8 && Config::Instance()->vardata()->getInt(Config::ProtectLevel, "NULL") < K)
         if (UIManager* ui = UIManager::Instance()) ui->CloseNOADBox(0);
     // After a hell stage the reloaded scene waits at the menu, where the
@@ -79,7 +80,7 @@ void LevelManager::Restart() {
 engine::Routine LevelManager::restartRoutine() {
     stat = userstat::WAITTING;
     if (PlayerPrefs::HasKey("sessionsCount")) sessionsCount = PlayerPrefs::GetInt("sessionsCount", 0);
-    sessionsCount += 1;
+    sessionsCount = engine::SatAdd(sessionsCount, 1);
     PlayerPrefs::SetInt("sessionsCount", sessionsCount);
     _durTime = 0;
     onReStartScene(false);

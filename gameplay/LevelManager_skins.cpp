@@ -5,6 +5,7 @@
 #include "data/CSV.h"
 #include "data/Config.h"
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/text.h"
 #include "gameplay/BaseManager.h"
@@ -45,8 +46,8 @@ int pickRow(bool reached) {
         Row r;
         if (!scannable(*table, row, r)) continue;
         // Play reaches a level one step before the page counts it reached.
-        const bool levelMatches =
-            reached ? BaseManager::currentLevel + 1 >= r.level : BaseManager::currentLevel < r.level;
+        const bool levelMatches = reached ? engine::SatAdd(BaseManager::currentLevel, 1) >= r.level
+                                          : BaseManager::currentLevel < r.level;
         if (r.level > 0 && levelMatches) {
             // Only the unlock stops at 9999; the next goal takes any level.
             if ((!reached && levelRow == kNone) || r.level < bestLevel) {

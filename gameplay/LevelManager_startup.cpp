@@ -6,6 +6,7 @@
 
 #include "data/LanguageManager.h"
 #include "engine/core/format.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/social.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
@@ -104,7 +105,7 @@ void LevelManager::Start() {
     loadLevelList("strPlayTimes", BaseManager::strPlayTimes, BaseManager::PlayTimes);
 
     currentObjectLevel = PlayerPrefs::GetInt("currentObjectLevel", 0);
-    const int shown = BaseManager::currentLevel + 1;
+    const int shown = engine::SatAdd(BaseManager::currentLevel, 1);
     if (_infoCollector) _infoCollector->setStart(engine::DateTime::Now(), shown);
     UpdateObjects();
     currentPlatform = nullptr;
@@ -115,7 +116,7 @@ void LevelManager::Start() {
                       std::to_string(PlayerPrefs::GetInt("bestScore", 0)));
     }
     if (levelFrom) levelFrom->setText(std::to_string(shown));
-    if (levelTo) levelTo->setText(std::to_string(shown + 1));
+    if (levelTo) levelTo->setText(std::to_string(engine::SatAdd(shown, 1)));
     if (progression) progression->setFillAmount(0);
 
     SocialAuthenticate();

@@ -1,5 +1,6 @@
 #include "gameplay/dropcoin.h"
 
+#include "engine/core/saturating.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
@@ -100,10 +101,10 @@ void dropcoin::updateGoNext() {
 void dropcoin::credit() {
     if (credited_) return;
     credited_ = true;
-    LevelManager::setPrefs("coin", BaseManager::currentCoin + count);
+    LevelManager::setPrefs("coin", engine::SatAdd(BaseManager::currentCoin, count));
     LevelManager* lm = LevelManager::Instance();
     if (!lm) return;
-    if (isCal) lm->tmpLevelCoin += count;
+    if (isCal) lm->tmpLevelCoin = engine::SatAdd(lm->tmpLevelCoin, count);
     lm->OnPlayMoneyEffect();
     if (lm->crown) lm->crown->Play();
 }
@@ -113,6 +114,6 @@ void dropcoin::OnDestroy() {
     // The scene (or the coin's holder) is going away before the coin arrived:
     // the coins count all the same. The display goes with the scene.
     credited_ = true;
-    BaseManager::currentCoin += count;
+    BaseManager::currentCoin = engine::SatAdd(BaseManager::currentCoin, count);
     engine::PlayerPrefs::SetInt("currentCoin", BaseManager::currentCoin);
 }

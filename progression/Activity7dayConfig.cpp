@@ -19,7 +19,7 @@ void Activity7dayConfig::Awake() {
 }
 
 void Activity7dayConfig::LoadConfig() {
-    CSV table;
+    CSV table("the sign-in table");
     if (!table.loadDataByte(std::vector<uint8_t>(text.begin(), text.end()))) {
         Debug::LogError("[Activity7dayConfig] the sign-in table cannot be read: the days show no items");
         return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
@@ -21,7 +22,7 @@ void Coin_Boost::OffUICoinBoost() {
         diffHours = 0;
     }
     const int coins = diffHours * kCoinsPerHour;
-    LevelManager::setPrefs("coin", BaseManager::currentCoin + coins);
+    LevelManager::setPrefs("coin", engine::SatAdd(BaseManager::currentCoin, coins));
     engine::PlayerPrefs::SetString("LoadingTime", std::to_string(engine::DateTime::Now().Ticks()));
 
     UIManager* ui = UIManager::Instance();

@@ -26,7 +26,7 @@ void GiftShopConfig::Awake() {
 
 void GiftShopConfig::LoadConfig() {
     _Gifts.emplace();
-    CSV table;
+    CSV table("the gift table");
     if (!table.loadDataByte(std::vector<uint8_t>(text.begin(), text.end()))) {
         Debug::LogError("[GiftShopConfig] the gift table cannot be read: the shop stays empty");
         return;

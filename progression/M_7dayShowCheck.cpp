@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/split_text.h"
@@ -22,7 +23,7 @@ void M_7dayShowCheck::Start() {
 
     PlayerPrefs::SetInt("FailCount", 0);
     PlayerPrefs::SetInt("ReviveCount", 0);
-    BaseManager::rewardsTimes += 1;
+    BaseManager::rewardsTimes = engine::SatAdd(BaseManager::rewardsTimes, 1);
     PlayerPrefs::SetInt("rewardsTimes", BaseManager::rewardsTimes);
     BaseManager::lastrewards = BaseManager::DateStamp(now);
     PlayerPrefs::SetString("lastrewards", BaseManager::lastrewards);

@@ -1,6 +1,7 @@
 #include "progression/M_ChanceToGetReviveShowCheck.h"
 
 #include "data/Config.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
 #include "services/ApplicationManager.h"
@@ -28,7 +29,7 @@ bool M_ChanceToGetReviveShowCheck::ready() {
 bool M_ChanceToGetReviveShowCheck::fewCoinsAndLevelReached() {
     if (PlayerPrefs::GetInt("revivemoney", 0) > kMaxReviveCoins) return false;
     const int firstLevel = Config::Instance()->vardata()->getInt(Config::ADForReviveLev, "NULL");
-    return PlayerPrefs::GetInt("currentLevel", 0) + 1 > firstLevel;
+    return engine::SatAdd(PlayerPrefs::GetInt("currentLevel", 0), 1) > firstLevel;
 }
 
 void M_ChanceToGetReviveShowCheck::Start() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
@@ -62,7 +63,7 @@ void ShowSkin::gotskin() {
             if (Price < 0) Debug::LogWarning("[ShowSkin] skin " + std::to_string(ID) + " has no price");
             return;
         }
-        LevelManager::setPrefs("coin", BaseManager::currentCoin - Price);
+        LevelManager::setPrefs("coin", engine::SatSub(BaseManager::currentCoin, Price));
         BaseManager::UISetSkin(ID);
         BaseManager::SetSkinData(ID, true);
     } else {

@@ -11,6 +11,7 @@
 #include "data/CSV.h"
 #include "data/Config.h"
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -340,7 +341,7 @@ void SkinSetting::onClickCell(CSCell* thiscell) {
                       {std::to_string(price), shownName ? shownName->text() : std::string()});
         confirmSkin(ui, text, id, [price] {
             // The coins must still cover the price when Yes comes.
-            return LevelManager::setPrefs("coin", BaseManager::currentCoin - price);
+            return LevelManager::setPrefs("coin", engine::SatSub(BaseManager::currentCoin, price));
         });
         return;
     }

@@ -7,6 +7,7 @@
 #include "data/CSV.h"
 #include "data/Config.h"
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -148,7 +149,7 @@ void SkinSettingType1::ChouJiang(bool useAD) {
     if (GetList().empty()) return;
     if (!useAD) {
         if (BaseManager::currentCoin >= price) {
-            LevelManager::setPrefs("coin", BaseManager::currentCoin - price);
+            LevelManager::setPrefs("coin", engine::SatSub(BaseManager::currentCoin, price));
             PrizeDrawSkin();
             report(kDrawEvent);
         } else {
@@ -192,7 +193,7 @@ void SkinSettingType1::PrizeDrawSkinWithAD() {
     if (GetList().empty()) return;
     const int half = price / 2;
     if (BaseManager::currentCoin < half) return;
-    LevelManager::setPrefs("coin", BaseManager::currentCoin - half);
+    LevelManager::setPrefs("coin", engine::SatSub(BaseManager::currentCoin, half));
     PrizeDrawSkin();
 }
 

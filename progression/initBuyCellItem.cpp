@@ -1,5 +1,6 @@
 #include "progression/initBuyCellItem.h"
 
+#include "engine/core/saturating.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -44,7 +45,7 @@ void initBuyCellItem::buy() {
             BaseManager::AddUserSprite(_Count, false);
             break;
         case BuyType::Coin:
-            LevelManager::setPrefs("coin", BaseManager::currentCoin + _Count);
+            LevelManager::setPrefs("coin", engine::SatAdd(BaseManager::currentCoin, _Count));
             break;
         case BuyType::Revive:
             BaseManager::AddRiviveMoney(_Count);

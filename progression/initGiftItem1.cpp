@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -185,8 +186,9 @@ bool initGiftItem1::pay() {
     if (BaseManager::currentCoin < m.usecoin || BaseManager::currentCrown < m.usecrown ||
         BaseManager::currentSpirit < m.usespirit)
         return false;
-    if (m.usecoin > 0) LevelManager::setPrefs("coin", BaseManager::currentCoin - m.usecoin);
-    if (m.usecrown > 0) LevelManager::setPrefs("crown", BaseManager::currentCrown - m.usecrown);
+    if (m.usecoin > 0) LevelManager::setPrefs("coin", engine::SatSub(BaseManager::currentCoin, m.usecoin));
+    if (m.usecrown > 0)
+        LevelManager::setPrefs("crown", engine::SatSub(BaseManager::currentCrown, m.usecrown));
     if (m.usespirit > 0) BaseManager::AddUserSprite(-m.usespirit, false);
     return true;
 }
@@ -198,10 +200,10 @@ void initGiftItem1::BuyOne(GiftItemType type, int value, bool /*withLimit*/) {
             LevelManager::setPrefs("NoAds", 1);
             break;
         case GiftItemType::Coin:
-            LevelManager::setPrefs("coin", BaseManager::currentCoin + value);
+            LevelManager::setPrefs("coin", engine::SatAdd(BaseManager::currentCoin, value));
             break;
         case GiftItemType::Crown:
-            LevelManager::setPrefs("crown", BaseManager::currentCrown + value);
+            LevelManager::setPrefs("crown", engine::SatAdd(BaseManager::currentCrown, value));
             break;
         case GiftItemType::Spirit:
             BaseManager::AddUserSprite(value, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/saturating.h"
 #include "engine/net/url.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/application.h"
@@ -27,7 +28,8 @@ void UIInfoData::GetUIInfoData(const std::string& btnName) {
     if (LevelManager::getNetState() == 255) return;
     // The level as it is at the press.
     StartCoroutine(report(EventUrl(engine::Settings::GetString(engine::Settings::kStatsServerUrl),
-                                   engine::SystemInfo::deviceUniqueIdentifier(), BaseManager::currentLevel + 1,
+                                   engine::SystemInfo::deviceUniqueIdentifier(),
+                                   engine::SatAdd(BaseManager::currentLevel, 1),
                                    engine::Application::version(), btnName)));
     Debug::Log(btnName);
 }

@@ -1,5 +1,6 @@
 #include "ui/LvProgress.h"
 
+#include "engine/core/saturating.h"
 #include "engine/ui/image.h"
 #include "gameplay/BaseManager.h"
 
@@ -8,7 +9,7 @@ void LvProgress::setlev() {
     gameObject()->SetActive(!dig);
     if (dig) return;
     // Levels are shown counting from 1; the fifth of a group fills the bar.
-    int q = (BaseManager::currentLevel + 1) % 5;
+    int q = engine::SatAdd(BaseManager::currentLevel, 1) % 5;
     if (q == 0) q = 5;
     engine::GameObject* steps[] = {lv1.get(), lv2.get(), lv3.get(), lv4.get(), lv5.get()};
     for (int k = 1; k <= 5; ++k)

@@ -2,6 +2,7 @@
 // first-death stamp. The ball's own revive is LevelManager::Revive.
 #include <string>
 
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The first revive of a run costs one revive coin, each later one a coin more.
 int revivePrice() {
-    return PlayerPrefs::GetInt("ReviveCount", 0) + 1;
+    return engine::SatAdd(PlayerPrefs::GetInt("ReviveCount", 0), 1);
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void UIManager::Revive(bool instance) {
             return;
         }
         if (!BaseManager::AddRiviveMoney(-_reviveMoneyCount)) return;
-        PlayerPrefs::SetInt("ReviveUseCount", PlayerPrefs::GetInt("ReviveUseCount", 0) + 1);
+        PlayerPrefs::SetInt("ReviveUseCount", engine::SatAdd(PlayerPrefs::GetInt("ReviveUseCount", 0), 1));
     }
     mc->Revive();
 }

@@ -4,6 +4,7 @@
 
 #include "data/Config.h"
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/vexalon_ga.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/player_prefs.h"
@@ -74,7 +75,8 @@ void UIManager::CloseNOADBox(int adresult) {
         case 2:
             BaseManager::AddRiviveMoney(1);
             if (mc) mc->picMove("revivemoney");
-            PlayerPrefs::SetInt("ADReviveUseCount", PlayerPrefs::GetInt("ADReviveUseCount", 0) + 1);
+            PlayerPrefs::SetInt("ADReviveUseCount",
+                                engine::SatAdd(PlayerPrefs::GetInt("ADReviveUseCount", 0), 1));
             break;
         case 4:
             BaseManager::AddRiviveMoney(3);
@@ -113,7 +115,7 @@ void UIManager::CloseNOADBox(int adresult) {
         case 11:
             if (LevelManager* crediter = coinCrediter(*this, adresult)) {
                 // Only a credited advert counts toward the daily limit.
-                BaseManager::daycoin += 1;
+                BaseManager::daycoin = engine::SatAdd(BaseManager::daycoin, 1);
                 PlayerPrefs::SetInt("daycoin", BaseManager::daycoin);
                 crediter->AddDropCoin(200, false, 0.6f, 1.0f, false);
                 tip(*this, localized("GETREWARDSCOIN", "200"), kRewardColor, false);

@@ -5,6 +5,7 @@
 
 #include "data/LanguageManager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/saturating.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/plexora.h"
 #include "engine/platform/social.h"
@@ -195,7 +196,7 @@ void UIManager::closeHellModeBox() {
 }
 
 void UIManager::showHellModeBox() {
-    if (BaseManager::currentLevel + 1 > 19) {
+    if (engine::SatAdd(BaseManager::currentLevel, 1) > 19) {
         BaseManager::currentTickets = PlayerPrefs::GetInt("currentTickets", 3);
         if (hellTickets) hellTickets->setText("x" + std::to_string(BaseManager::currentTickets));
         setActive(hellModeBox.get(), true);

@@ -4,6 +4,7 @@
 
 #include "data/Config.h"
 #include "data/LanguageManager.h"
+#include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
@@ -34,7 +35,7 @@ void startGameWithAnimation::StartAnimation(int GameMode) {
             return;
         }
         // The ticket is spent at the tap, before the stage starts.
-        LevelManager::setPrefs("currentTickets", BaseManager::currentTickets - 1);
+        LevelManager::setPrefs("currentTickets", engine::SatSub(BaseManager::currentTickets, 1));
         if (GameMode > n - 1) GameMode = n - 1;
         if (ui && ui->stageText) {
             if (engine::Text* text = ui->stageTitle()) text->setText(stages->getString(GameMode, "name"));

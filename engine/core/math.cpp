@@ -1,8 +1,9 @@
 #include "engine/core/math.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
-
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
@@ -15,7 +16,9 @@ float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.f, length);
+}
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.f);
     return length - std::fabs(t - length);
@@ -25,41 +28,71 @@ float DeltaAngle(float current, float target) {
     if (delta > 180.f) delta -= 360.f;
     return delta;
 }
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
     t = -2.f * t * t * t + 3.f * t * t;
     return to * t + from * (1.f - t);
 }
-int RoundToInt(float v) { return static_cast<int>(std::rint(v)); }
+int SaturatedInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0) return INT_MAX;
+    if (v < -2147483648.0) return INT_MIN;
+    return static_cast<int>(v);
+}
+int RoundToInt(float v) {
+    return SaturatedInt(std::rint(v));
+}
 }  // namespace Mathf
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
+Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     Vector3 d = target - current;
     float dist = glm::length(d);
     if (dist <= maxDistance || dist == 0.f) return target;
     return current + d / dist * maxDistance;
 }
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
-float Magnitude(const Vector3& v) { return glm::length(v); }
-float SqrMagnitude(const Vector3& v) { return glm::dot(v, v); }
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
+float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
+float SqrMagnitude(const Vector3& v) {
+    return glm::dot(v, v);
+}
 Vector3 Normalized(const Vector3& v) {
     float m = glm::length(v);
     return m > 1e-5f ? v / m : Vector3(0);
 }
-float Dot(const Vector3& a, const Vector3& b) { return glm::dot(a, b); }
-Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross(a, b); }
+float Dot(const Vector3& a, const Vector3& b) {
+    return glm::dot(a, b);
+}
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return glm::cross(a, b);
+}
 float Angle(const Vector3& from, const Vector3& to) {
     float denom = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
     if (denom < 1e-15f) return 0.f;
     float c = Mathf::Clamp(glm::dot(from, to) / denom, -1.f, 1.f);
     return std::acos(c) * Mathf::Rad2Deg;
 }
-Vector3 Scale(const Vector3& a, const Vector3& b) { return a * b; }
-Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
-float Distance(const Vector2& a, const Vector2& b) { return glm::length(a - b); }
+Vector3 Scale(const Vector3& a, const Vector3& b) {
+    return a * b;
+}
+Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
+float Distance(const Vector2& a, const Vector2& b) {
+    return glm::length(a - b);
+}
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     Vector3 n = Normalized(axis);

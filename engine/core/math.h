@@ -4,12 +4,11 @@
 // Z first, then X, then Y (rotation = Ry * Rx * Rz); +Y is up, +Z is forward.
 #include <cmath>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 
@@ -38,12 +37,24 @@ inline constexpr float Rad2Deg = 180.f / PI;
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.f; }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+    return a != b ? Clamp01((v - a) / (b - a)) : 0.f;
+}
 bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxDelta);
 float Repeat(float t, float length);
@@ -51,21 +62,49 @@ float PingPong(float t, float length);
 float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
 float SmoothStep(float from, float to, float t);
-inline float Abs(float v) { return std::fabs(v); }
-inline int Abs(int v) { return v < 0 ? -v : v; }
-inline float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
-inline float Sin(float v) { return std::sin(v); }
-inline float Cos(float v) { return std::cos(v); }
-inline float Sqrt(float v) { return std::sqrt(v); }
-inline float Pow(float a, float b) { return std::pow(a, b); }
-inline float Min(float a, float b) { return a < b ? a : b; }
-inline float Max(float a, float b) { return a > b ? a : b; }
-inline int Min(int a, int b) { return a < b ? a : b; }
-inline int Max(int a, int b) { return a > b ? a : b; }
+inline float Abs(float v) {
+    return std::fabs(v);
+}
+inline int Abs(int v) {
+    return v < 0 ? -v : v;
+}
+inline float Sign(float v) {
+    return v >= 0.f ? 1.f : -1.f;
+}
+inline float Sin(float v) {
+    return std::sin(v);
+}
+inline float Cos(float v) {
+    return std::cos(v);
+}
+inline float Sqrt(float v) {
+    return std::sqrt(v);
+}
+inline float Pow(float a, float b) {
+    return std::pow(a, b);
+}
+inline float Min(float a, float b) {
+    return a < b ? a : b;
+}
+inline float Max(float a, float b) {
+    return a > b ? a : b;
+}
+inline int Min(int a, int b) {
+    return a < b ? a : b;
+}
+inline int Max(int a, int b) {
+    return a > b ? a : b;
+}
+// A float beyond int stops at its end (NaN gives 0): a cast would be undefined.
+int SaturatedInt(double v);
 // Round half to even, as the game's engine rounds.
 int RoundToInt(float v);
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+inline int FloorToInt(float v) {
+    return SaturatedInt(std::floor(v));
+}
+inline int CeilToInt(float v) {
+    return SaturatedInt(std::ceil(v));
+}
 }  // namespace Mathf
 
 // Vector helpers (the Vector3 statics of the game's engine).
@@ -85,14 +124,18 @@ float Distance(const Vector2& a, const Vector2& b);
 
 // Quaternion helpers.
 Quaternion Euler(float x, float y, float z);
-inline Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
+inline Quaternion Euler(const Vector3& e) {
+    return Euler(e.x, e.y, e.z);
+}
 Vector3 EulerAngles(const Quaternion& q);  // each in [0, 360)
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = vec3::up);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion QuaternionLerp(const Quaternion& a, const Quaternion& b, float t);
 float QuaternionAngle(const Quaternion& a, const Quaternion& b);  // degrees
-inline Quaternion IdentityQuaternion() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion IdentityQuaternion() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
@@ -123,13 +166,23 @@ struct Rect {
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
     // Moving the min edge keeps the max edge, as the engine's rect setters do.
-    void setXMin(float v) { float m = xMax(); x = v; width = m - v; }
-    void setYMin(float v) { float m = yMax(); y = v; height = m - v; }
+    void setXMin(float v) {
+        float m = xMax();
+        x = v;
+        width = m - v;
+    }
+    void setYMin(float v) {
+        float m = yMax();
+        y = v;
+        height = m - v;
+    }
     void setXMax(float v) { width = v - x; }
     void setYMax(float v) { height = v - y; }
     Vector2 center() const { return {x + width / 2, y + height / 2}; }
     Vector2 size() const { return {width, height}; }
-    bool Contains(const Vector2& p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
+    bool Contains(const Vector2& p) const {
+        return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
+    }
     bool operator==(const Rect& o) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -210,11 +211,12 @@ WebRequest::operator WaitFor() const {
 }
 
 void WebRequest::setTimeout(double seconds) {
-    if (!(seconds > 0)) {
-        log::warning("web request timeout must be above zero; keeping the current one");
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
+        log::warning("web request timeout must be a finite number above zero; keeping the current one");
         return;
     }
-    transfers().timeoutSeconds = seconds;
+    // In milliseconds it must fit the transfer's long.
+    transfers().timeoutSeconds = std::min(seconds, kMaxTimeoutSeconds);
 }
 double WebRequest::timeout() {
     return transfers().timeoutSeconds;

@@ -32,6 +32,8 @@ class WebRequest {
 public:
     static constexpr size_t kBodyLimit = size_t{1} << 20;
     static constexpr double kDefaultTimeoutSeconds = 10.0;
+    // No transfer outlasts a day.
+    static constexpr double kMaxTimeoutSeconds = 86400.0;
 
     static WebRequest Get(const std::string& url);
     // The fields go as an application/x-www-form-urlencoded body.

@@ -1,9 +1,12 @@
 #include "engine/platform/settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -17,8 +20,42 @@ namespace {
 
 using json = nlohmann::json;
 
+// Every setting the game reads, with the type its reader expects and the
+// value it takes when no file gives a usable one.
+struct Known {
+    const char* key;
+    bool number;
+    const char* text;
+    double value;
+    double low, high;
+};
+// The web timeout: below a tenth of a second not even a local answer comes
+// back in time, and a request held open for more than five minutes outlives
+// every screen that waits for it.
+constexpr Known kKnown[] = {
+    {Settings::kConfigServerUrl, false, "", 0, 0, 0},
+    {Settings::kStatsServerUrl, false, "", 0, 0, 0},
+    {Settings::kInterstitialUnitId, false, "", 0, 0, 0},
+    {Settings::kRewardedUnitId, false, "", 0, 0, 0},
+    {Settings::kBannerUnitId, false, "", 0, 0, 0},
+    {Settings::kStatsAppKey, false, "", 0, 0, 0},
+    {Settings::kStoreEnv, false, "", 0, 0, 0},
+    {Settings::kAndroidMainActivity, false, "", 0, 0, 0},
+    {Settings::kWebTimeoutSeconds, true, "", 10, 0.1, 300},
+};
+
+const Known* known(std::string_view key) {
+    for (const Known& k : kKnown)
+        if (key == k.key) return &k;
+    return nullptr;
+}
+
+json builtIn(const Known& k) {
+    return k.number ? json(k.value) : json(k.text);
+}
+
 struct SettingsState {
-    json defaults = json::object();  // names every setting and fixes its type
+    std::set<std::string> named;  // by the shipped file: the only keys the other layers may set
     json values = json::object();
     bool loaded = false;
 };
@@ -32,6 +69,7 @@ void ensureLoaded() {
     if (!state().loaded) Settings::Load();
 }
 
+// Also "inf" and "nan", which check() refuses by name.
 std::optional<double> parseNumber(std::string_view text) {
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -39,32 +77,43 @@ std::optional<double> parseNumber(std::string_view text) {
     return v;
 }
 
-// Checks a value against the shipped type; logs the key (never the value) on refusal.
+// Checks a value against the type its reader expects and a number against
+// its bounds; logs the key (never the value) on refusal.
 bool apply(SettingsState& s, const std::string& key, const json& value, std::string_view source) {
-    auto def = s.defaults.find(key);
-    if (def == s.defaults.end()) {
-        log::warning("settings: unknown setting '" + key + "' in " + std::string(source) + ", ignored");
+    const Known* k = known(key);
+    const std::string where = "'" + key + "' in " + std::string(source);
+    if (!k || !s.named.contains(key)) {
+        log::warning("settings: unknown setting " + where + ", ignored");
         return false;
     }
-    if (def->is_string()) {
+    if (!k->number) {
         if (!value.is_string()) {
-            log::warning("settings: '" + key + "' in " + std::string(source) + " must be text, ignored");
+            log::warning("settings: " + where + " must be text, ignored");
             return false;
         }
         s.values[key] = value;
         return true;
     }
-    if (value.is_number()) {
-        s.values[key] = value.get<double>();
-        return true;
+    std::optional<double> v;
+    if (value.is_number()) v = value.get<double>();
+    if (value.is_string()) v = parseNumber(value.get<std::string>());
+    if (!v) {
+        log::warning("settings: " + where + " must be a number, ignored");
+        return false;
     }
-    if (value.is_string())
-        if (auto v = parseNumber(value.get<std::string>())) {
-            s.values[key] = *v;
-            return true;
-        }
-    log::warning("settings: '" + key + "' in " + std::string(source) + " must be a number, ignored");
-    return false;
+    if (!std::isfinite(*v)) {
+        log::warning("settings: " + where + " must be a finite number, ignored");
+        return false;
+    }
+    if (*v < k->low || *v > k->high) {
+        std::ostringstream bounds;
+        bounds << k->low << " to " << k->high;
+        log::warning("settings: " + where + " must lie within " + bounds.str() +
+                     "; the nearest bound applies");
+        v = std::clamp(*v, k->low, k->high);
+    }
+    s.values[key] = *v;
+    return true;
 }
 
 void loadDefaults(SettingsState& s) {
@@ -79,12 +128,10 @@ void loadDefaults(SettingsState& s) {
         return;
     }
     for (auto& [key, value] : parsed.items()) {
-        if (!value.is_string() && !value.is_number()) {
-            log::warning("settings: shipped setting '" + key + "' is neither text nor a number, ignored");
-            continue;
-        }
-        s.defaults[key] = value;
-        s.values[key] = value;
+        const Known* k = known(key);
+        if (k) s.named.insert(key);
+        // A shipped value of the wrong type leaves the reader's own default.
+        if (!apply(s, key, value, "resources/settings.json") && k) s.values[key] = builtIn(*k);
     }
 }
 
@@ -130,8 +177,9 @@ std::string Settings::GetString(std::string_view key) {
     auto it = v.find(std::string(key));
     if (it == v.end()) return {};
     if (it->is_string()) return it->get<std::string>();
+    // Numbers are bounded, so a whole one converts exactly.
     double d = it->get<double>();
-    if (d == static_cast<double>(static_cast<long long>(d))) return std::to_string(static_cast<long long>(d));
+    if (d == std::trunc(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
     return it->dump();
 }
 
@@ -149,9 +197,8 @@ bool Settings::Has(std::string_view key) {
 }
 
 std::vector<std::string> Settings::Keys() {
-    ensureLoaded();
     std::vector<std::string> keys;
-    for (auto& [key, value] : state().defaults.items()) keys.push_back(key);
+    for (const Known& k : kKnown) keys.push_back(k.key);
     return keys;
 }
 
@@ -159,8 +206,8 @@ bool Settings::Set(std::string_view key, std::string_view value) {
     ensureLoaded();
     SettingsState& s = state();
     std::string k(key);
-    auto def = s.defaults.find(k);
-    if (def != s.defaults.end() && def->is_number()) {
+    const Known* spec = known(k);
+    if (spec && spec->number) {
         auto v = parseNumber(value);
         if (!v) {
             log::warning("settings: '" + k + "' in --set must be a number, ignored");

@@ -5,9 +5,11 @@
 // Three layers, the later winning: the shipped defaults (resources/
 // settings.json, which names every setting and its type), the user's file
 // (<data folder>/settings.json), and the --set key=value pairs given to Load.
-// A key the shipped file does not name is refused, and so is a value of the
-// wrong type; the log names the key, never a value (keys and addresses may
-// be private).
+// A key the shipped file does not name is refused, and so is a value of
+// another type than its reader expects (in the shipped file too, which then
+// leaves the reader's own default: empty text, or 10 seconds) and a number
+// that is not finite; a number outside its bounds takes the nearest bound.
+// The log names the key, never a value (keys and addresses may be private).
 //
 // A base address left empty means no server: requests to it fail at once,
 // which the game treats like any failed request.

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -22,6 +24,12 @@ struct Store {
     bool resync = false;   // the file missed changes that the mirror holds
     bool failing = false;  // a failed write was logged and no write has succeeded since
     bool rebuilt = false;  // a damaged file was already replaced during this session
+    // The file could only be read (a read-only folder, a full disk): the
+    // mirror started from it, and each write tries the file again. Until one
+    // succeeds, the session's changes are kept here (none: deleted).
+    bool readOnly = false;
+    std::map<std::string, std::optional<PrefValue>, std::less<>> changes;
+    bool erasedAll = false;
 };
 
 Store& store() {
@@ -57,6 +65,7 @@ bool openStore(Store& s, const fs::path& path) {
     s.opened = true;
     s.path = path;
     PrefsFile::Opened opened = PrefsFile::open(path);
+    if (!opened.note.empty()) log::error("prefs: " + opened.note);
     switch (opened.status) {
         case PrefsFile::Status::Ok:
             s.file = std::move(opened.file);
@@ -67,9 +76,48 @@ bool openStore(Store& s, const fs::path& path) {
         case PrefsFile::Status::Unavailable:
             break;
     }
+    // The progress on disk is the player's: read it, even if nothing can be written now.
+    PrefsFile::Opened read = PrefsFile::read(path);
+    if (read.status == PrefsFile::Status::Ok) {
+        s.mirror = std::move(read.entries);
+        s.readOnly = true;
+        log::error("prefs: cannot write to " + path.string() + " (" + opened.why +
+                   "); progress was read and play goes on, but it cannot be saved right now");
+        return false;
+    }
     log::error("prefs: cannot open " + path.string() + " (" + opened.why +
                "); this session's values stay in memory only");
     return false;
+}
+
+// The file became writable: it takes what it holds now with this session's
+// changes on top, in one transaction, so that nothing on either side is lost.
+bool reopenForWriting(Store& s) {
+    PrefsFile::Opened opened = PrefsFile::open(s.path);
+    if (opened.status != PrefsFile::Status::Ok) return false;
+    PrefMap merged = s.erasedAll ? PrefMap{} : std::move(opened.entries);
+    for (auto& [key, value] : s.changes) {
+        if (value)
+            merged.insert_or_assign(key, *value);
+        else if (auto it = merged.find(key); it != merged.end())
+            merged.erase(it);
+    }
+    if (opened.file->replaceAll(merged) != SQLITE_OK) return false;
+    s.file = std::move(opened.file);
+    s.mirror = std::move(merged);
+    s.readOnly = s.erasedAll = false;
+    s.changes.clear();
+    log::info("prefs: writing to " + s.path.string() + " works again; the progress of this session is saved");
+    return true;
+}
+
+void noteChange(Store& s, std::string_view key, std::optional<PrefValue> value) {
+    if (!s.readOnly) return;
+    auto it = s.changes.find(key);
+    if (it == s.changes.end())
+        s.changes.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
 }
 
 Store& ready() {
@@ -87,7 +135,11 @@ int unchanged(PrefsFile&) {
 // file from the mirror so that nothing missed is left behind.
 template <class Change>
 void persist(Store& s, Change change) {
-    if (!s.file) return;
+    // Reopening writes every change noted so far, this one included.
+    if (!s.file) {
+        if (s.readOnly) reopenForWriting(s);
+        return;
+    }
     int rc = s.resync ? s.file->replaceAll(s.mirror) : SQLITE_OK;
     if (rc == SQLITE_OK) rc = change(*s.file);
     if (rc == SQLITE_OK) {
@@ -130,6 +182,7 @@ void set(std::string_view key, PrefValue value) {
         it = s.mirror.emplace(std::string(key), std::move(value)).first;
     else
         it->second = std::move(value);
+    noteChange(s, key, it->second);
     persist(s, [&](PrefsFile& file) { return file.put(it->first, it->second); });
 }
 
@@ -142,7 +195,7 @@ bool PlayerPrefs::Open(const fs::path& path) {
 
 void PlayerPrefs::Close() {
     Store& s = store();
-    if (s.resync) persist(s, unchanged);
+    if (s.resync || !s.changes.empty() || s.erasedAll) persist(s, unchanged);
     s = Store{};
 }
 
@@ -181,17 +234,41 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     Store& s = ready();
     auto it = s.mirror.find(key);
     if (it != s.mirror.end()) s.mirror.erase(it);
+    noteChange(s, key, std::nullopt);
     persist(s, [&](PrefsFile& file) { return file.erase(key); });
 }
 
 void PlayerPrefs::DeleteAll() {
     Store& s = ready();
     s.mirror.clear();
+    if (s.readOnly) {
+        s.changes.clear();
+        s.erasedAll = true;
+    }
     persist(s, [](PrefsFile& file) { return file.eraseAll(); });
 }
 
 void PlayerPrefs::Save() {
     persist(ready(), [](PrefsFile& file) { return file.checkpoint(); });
+}
+
+namespace {
+int& savesDue() {
+    static int n = 0;
+    return n;
+}
+}  // namespace
+
+PlayerPrefs::DueSave::DueSave() {
+    ++savesDue();
+}
+
+PlayerPrefs::DueSave::~DueSave() {
+    --savesDue();
+}
+
+int PlayerPrefs::SavesDue() {
+    return savesDue();
 }
 
 }  // namespace engine

@@ -13,7 +13,10 @@
 // Every entry is mirrored in memory, so a Get never touches the disk. When a
 // write fails (disk full, I/O error) it is logged once and the game goes on
 // from the mirror; the next write that succeeds rewrites the whole file from
-// the mirror. A file that is damaged, at open or later, is renamed aside with
+// the mirror. A file that can be read but not written at start (a read-only
+// folder, a full disk) is read into the mirror, said once, and tried again at
+// each write: the first that works saves the file's entries with this
+// session's changes on top. A file that is damaged, at open or later, is renamed aside with
 // its -wal and -shm files ("prefs.sqlite.corrupt-YYYYMMDD-HHMMSS") and a fresh
 // store starts; nothing is ever deleted.
 //
@@ -27,13 +30,14 @@ namespace engine {
 static_assert(sizeof(int) == 4 && sizeof(float) == 4);
 
 class PlayerPrefs {
-  public:
+public:
     // The store's file name inside engine::paths::dataDir().
     static constexpr const char* kFileName = "prefs.sqlite";
 
     // Opens the store at path (closing any open one). Not needed in the game:
     // the first use opens <dataDir>/prefs.sqlite. Returns false when the file
-    // cannot be used; the store then lives in memory for this session.
+    // cannot be written; the store then lives in memory (holding what the
+    // file held, when it could be read).
     static bool Open(const std::filesystem::path& path);
     // Closes the file and forgets the mirror; the next use opens the default file.
     static void Close();
@@ -54,6 +58,18 @@ class PlayerPrefs {
 
     // Every set is already committed; this makes them safe from power loss too.
     static void Save();
+
+    // Held by a routine from the moment a save of its is due until it has
+    // made it (a won level is saved after a short pause): an exit first lets
+    // every due save happen. Dies with the routine that holds it.
+    class DueSave {
+    public:
+        DueSave();
+        ~DueSave();
+        DueSave(const DueSave&) = delete;
+        DueSave& operator=(const DueSave&) = delete;
+    };
+    static int SavesDue();
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct PrefKeyHash {
 using PrefMap = std::unordered_map<std::string, PrefValue, PrefKeyHash, std::equal_to<>>;
 
 class PrefsFile {
-  public:
+public:
     enum class Status {
         Ok,
         NotAStore,    // damaged, not SQLite, or some other program's database
@@ -37,11 +37,15 @@ class PrefsFile {
         std::unique_ptr<PrefsFile> file;  // set when Ok
         PrefMap entries;                  // every entry in the file when Ok
         std::string why;                  // what went wrong otherwise
+        std::string note;                 // what the open set aside, for the log
     };
 
     // Opens the store at path (creating an empty one when the file is new),
     // checks it and reads every entry.
     static Opened open(const std::filesystem::path& path);
+    // Reads every entry of an existing store without writing anything (for a
+    // folder that is read-only or a disk that is full); `file` stays empty.
+    static Opened read(const std::filesystem::path& path);
 
     ~PrefsFile();
     PrefsFile(const PrefsFile&) = delete;
@@ -58,9 +62,11 @@ class PrefsFile {
 
     std::string lastError() const;
 
-  private:
+private:
     PrefsFile() = default;
     Status start(const std::filesystem::path& path, PrefMap& entries, std::string& why);
+    Status startReading(const std::filesystem::path& path, PrefMap& entries, std::string& why);
+    Status check(std::string& why);
     Status load(PrefMap& entries, long long appId, long long version, std::string& why);
     Status failed(int rc, std::string_view step, std::string& why) const;
     int run(sqlite3_stmt* stmt);
@@ -69,6 +75,7 @@ class PrefsFile {
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
+    std::string note_;
 };
 
 // True for the result codes that mean the file itself is damaged.
@@ -78,5 +85,9 @@ bool isCorruption(int rc);
 // "<path>.corrupt-YYYYMMDD-HHMMSS" (plus "-N" if that name is taken) so that
 // nothing is overwritten. Returns the new main path, or empty with why set.
 std::filesystem::path moveAside(const std::filesystem::path& path, std::string& why);
+// The same under "<path>.<label>-YYYYMMDD-HHMMSS"; with copyStore the file
+// itself is copied and stays, and only its companions move.
+std::filesystem::path setAside(const std::filesystem::path& path, std::string_view label, bool copyStore,
+                               std::string& why);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/window/app_runner.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -7,12 +9,56 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/storage/player_prefs.h"
 #include "engine/window/frontend.h"
 
 namespace engine::window {
 namespace {
 
 constexpr int kHeadlessFrames = 600;
+// An exit waits this many frames of game time at most for the saves already
+// due (a won level is saved 0.2 s after the win).
+constexpr int kDueSaveFrames = 60;
+
+volatile sig_atomic_t gStopSignal = 0;
+
+void onStopSignal(int signal) {
+    gStopSignal = signal;
+}
+
+// SIGTERM and SIGINT end the loop like a closed window, for the whole run.
+class StopSignals {
+public:
+    StopSignals() {
+        gStopSignal = 0;
+        struct sigaction sa {};
+        sa.sa_handler = onStopSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGTERM, &sa, &term_);
+        sigaction(SIGINT, &sa, &interrupt_);
+    }
+    ~StopSignals() {
+        sigaction(SIGTERM, &term_, nullptr);
+        sigaction(SIGINT, &interrupt_, nullptr);
+    }
+    static bool raised() { return gStopSignal != 0; }
+    // The shell's code for a process ended by the signal.
+    static int exitCode() { return gStopSignal ? 128 + gStopSignal : 0; }
+
+private:
+    struct sigaction term_ {};
+    struct sigaction interrupt_ {};
+};
+
+// Every exit lets the saves already due happen first: frames of 1/60 s,
+// drawn nowhere, for at most one second of game time.
+void finishDueSaves(World& world) {
+    int frames = 0;
+    for (; frames < kDueSaveFrames && PlayerPrefs::SavesDue() > 0; ++frames) world.Step(1, 1.0 / 60.0);
+    if (PlayerPrefs::SavesDue() > 0)
+        log::warning("Exit: " + std::to_string(PlayerPrefs::SavesDue()) + " save(s) still waiting after " +
+                     std::to_string(frames) + " frames; leaving without them");
+}
 
 int finish(const AppOptions& o, Frontend* frontend, int frames) {
     int code = 0;
@@ -40,7 +86,7 @@ int runHeadless(const AppOptions& o) {
     World& world = World::Get();
     if (o.start) o.start();
     int frames = o.frames.value_or(kHeadlessFrames), ran = 0;
-    for (; ran < frames; ++ran) {
+    for (; ran < frames && !StopSignals::raised(); ++ran) {
         world.Step(1, 1.0 / 60.0);
         if (o.done && o.done()) {
             ++ran;
@@ -48,16 +94,14 @@ int runHeadless(const AppOptions& o) {
         }
     }
     int code = finish(o, frontend.get(), ran);
+    finishDueSaves(world);
     world.Shutdown();
     frontend.reset();
     setClock(nullptr);
     return code;
 }
 
-}  // namespace
-
-int RunApp(const AppOptions& o) {
-    if (o.headless) return runHeadless(o);
+int runWindowed(const AppOptions& o) {
     FrontendOptions fo;
     fo.width = o.width;
     fo.height = o.height;
@@ -74,7 +118,7 @@ int RunApp(const AppOptions& o) {
     const auto frameTime = std::chrono::microseconds(16667);
     auto next = std::chrono::steady_clock::now();
     int ran = 0;
-    while (frontend->PumpEvents()) {
+    while (!StopSignals::raised() && frontend->PumpEvents()) {
         if (o.frames && ran >= *o.frames) break;
         world.RunFrame();
         ++ran;
@@ -90,9 +134,18 @@ int RunApp(const AppOptions& o) {
             next = now;
     }
     int code = finish(o, frontend.get(), ran);
+    finishDueSaves(world);
     world.Shutdown();
     frontend.reset();
     return code;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& o) {
+    StopSignals signals;
+    const int code = o.headless ? runHeadless(o) : runWindowed(o);
+    return StopSignals::raised() ? StopSignals::exitCode() : code;
 }
 
 }  // namespace engine::window

@@ -8,6 +8,9 @@
 //             frames are drawn offscreen (EGL, no display needed).
 // With a screenshot path the last frame is written as a PNG before exit.
 // A window that cannot open (no display) falls back to headless.
+// SIGTERM and SIGINT end the run like a closed window. However it ends, the
+// saves already due (PlayerPrefs::DueSave) are let happen first, within one
+// second of game time, after the screenshot.
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,7 +34,7 @@ struct AppOptions {
 };
 
 // Runs until the end; the process exit code (0, or 1 when a screenshot
-// could not be written).
+// could not be written, or 128 + the signal that stopped the run).
 int RunApp(const AppOptions& options);
 
 }  // namespace engine::window

@@ -150,8 +150,9 @@ TEST(CsvTest, NumbersNeverThrowAndIgnoreTheLocale) {
     EXPECT_EQ(csv.getInt(9, "v"), 0);  // empty line: empty cell, no warning
     EXPECT_FLOAT_EQ(csv.getFloat(10, "v"), 0.000001f);
     EXPECT_EQ(csv.getInt(1, "v"), 0);  // "1.5" is not a whole number
-    EXPECT_EQ(debugCount("[Warning] [CSV] cell (5, 0) is not a whole number: abc"), 1);
+    // One warning a cell, from the first getter that reads it.
     EXPECT_EQ(debugCount("[Warning] [CSV] cell (5, 0) is not a number: abc"), 1);
+    EXPECT_EQ(debugCount("[Warning] [CSV] cell (5, 0) is not a whole number: abc"), 0);
 
     std::setlocale(LC_ALL, saved.c_str());
 }
@@ -230,7 +231,80 @@ TEST(CsvTest, EmptyResourceLoadsAsNoRowsAtAll) {
     EXPECT_EQ(csv.getInt(1, "id"), 0);
     EXPECT_EQ(csv.getString(0, "id"), "");
     EXPECT_EQ(csv.getcol("id"), -1);
-    EXPECT_TRUE(Debug::logList().empty());
+    EXPECT_EQ(
+        debugCount(
+            "[Warning] [CSV] assets/Resources/empty.csv has no data rows; every read gives its fallback"),
+        1);
+    EXPECT_EQ(Debug::logList().size(), 1u);
+}
+
+// A table that loads with no data rows reads as zeros: one line says so,
+// naming the table, however often it is read.
+TEST(CsvTest, ATableWithNoDataRowsWarnsOnceNamingIt) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int count;
+    };
+    const Case cases[] = {{"empty", "", 0},
+                          {"a byte-order mark only", "\xEF\xBB\xBF", 0},
+                          {"a header only", "id,rate\r\n", 1},
+                          {"a header after the mark", "\xEF\xBB\xBFid,rate", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempResources res;
+        res.write("pumpin.csv", c.bytes);
+        const size_t before = Debug::logList().size();
+        CSV csv;
+        ASSERT_TRUE(csv.loadFileFromResources("pumpin.csv"));
+        EXPECT_EQ(csv.getCount(), c.count);
+        for (int i = 0; i < 50; ++i) EXPECT_EQ(csv.getInt(1, "rate"), 0);
+        ASSERT_EQ(Debug::logList().size(), before + 1);
+        EXPECT_EQ(
+            Debug::logList().back(),
+            "[Warning] [CSV] assets/Resources/pumpin.csv has no data rows; every read gives its fallback");
+    }
+    // A table held by a component is named by its holder.
+    CSV held("the gift table");
+    ASSERT_TRUE(held.loadDataByte(bytesOf("nid,coin\n")));
+    EXPECT_EQ(debugCount("[Warning] [CSV] the gift table has no data rows; every read gives its fallback"),
+              1);
+    // Any data row, even an empty one, is a row.
+    CSV rows;
+    ASSERT_TRUE(rows.loadDataByte(bytesOf("id\n\n")));
+    EXPECT_EQ(debugCount("[Warning] [CSV] a table has no data rows; every read gives its fallback"), 0);
+}
+
+// Building a level reads the same cells again and again: a bad cell says so
+// the first time only, and each bad cell for itself.
+TEST(CsvTest, ABadNumberCellWarnsOncePerCell) {
+    TempResources res;
+    res.write("GradeSet.csv", "type,playcount\nx,0.5\n1,1e300\n2,nan\n");
+    CSV csv;
+    ASSERT_TRUE(csv.loadFileFromResources("GradeSet.csv"));
+    const size_t before = Debug::logList().size();
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(csv.getInt(1, "type"), 0);
+        EXPECT_EQ(csv.getFloat(1, "type"), 0.f);
+        EXPECT_EQ(csv.getInt(1, 0), 0);
+        EXPECT_EQ(csv.getInt("type", "playcount", "0.5"), 0);
+        EXPECT_EQ(csv.getFloat(2, "playcount"), 0.f);
+        EXPECT_EQ(csv.getFloat(3, "playcount"), 0.f);
+    }
+    EXPECT_FLOAT_EQ(csv.getFloat(1, "playcount"), 0.5f);
+    EXPECT_EQ(Debug::logList().size(), before + 3);
+    EXPECT_EQ(
+        debugCount("[Warning] [CSV] assets/Resources/GradeSet.csv cell (1, 0) is not a whole number: x"), 1);
+    EXPECT_EQ(debugCount("[Warning] [CSV] assets/Resources/GradeSet.csv cell (2, 1) is not a number a float "
+                         "can hold: 1e300"),
+              1);
+    EXPECT_EQ(debugCount("[Warning] [CSV] assets/Resources/GradeSet.csv cell (3, 1) is not a number a float "
+                         "can hold: nan"),
+              1);
+    // A new load may hold other bad cells: they are told again.
+    ASSERT_TRUE(csv.loadFileFromResources("GradeSet.csv"));
+    EXPECT_EQ(csv.getInt(1, "type"), 0);
+    EXPECT_EQ(Debug::logList().size(), before + 4);
 }
 
 TEST(CsvTest, ResourceNameDropsTheExtensionAndAFailedLoadKeepsTheRows) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "engine/net/web_request.h"
@@ -35,7 +36,9 @@ protected:
         engine::Settings::Load();
         TowerTest::TearDown();
     }
-    void useServer(const std::string& base) { ASSERT_TRUE(engine::Settings::Set(engine::Settings::kConfigServerUrl, base)); }
+    void useServer(const std::string& base) {
+        ASSERT_TRUE(engine::Settings::Set(engine::Settings::kConfigServerUrl, base));
+    }
     // Frames until the case is settled; the wall-clock limit only guards a hang.
     bool settle() {
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -82,20 +85,45 @@ struct Reply {
 };
 
 const Reply kReplies[] = {
-    {"case 3 with compare as text", 200, R"({"gradeCase":3,"compare":"0.7"})", {3, 0.7f, 0.f, 5, 0, 0, 0, 0, 0.f, 0, 0}},
-    {"case 0 keeps the reply's slevel", 200, R"({"gradeCase":0,"slevel":3})", {0, 1.f, 0.f, 3, -1, 0, 0, 0, 0.f, 0, 1}},
+    {"case 3 with compare as text",
+     200,
+     R"({"gradeCase":3,"compare":"0.7"})",
+     {3, 0.7f, 0.f, 5, 0, 0, 0, 0, 0.f, 0, 0}},
+    {"case 0 keeps the reply's slevel",
+     200,
+     R"({"gradeCase":0,"slevel":3})",
+     {0, 1.f, 0.f, 3, -1, 0, 0, 0, 0.f, 0, 1}},
     {"case that is not a number", 200, R"({"gradeCase":"x"})", {0, 1.f, 0.f, 5, -1, 0, 0, 0, 0.f, 0, 1}},
-    {"every key", 200,
+    {"every key",
+     200,
      R"({"gradeCase":7,"compare":0.9,"addvalue":"0.25","slevel":3.0,"adtime":120,"ai":1,"coin":"1","infinity":1,)"
      R"("gravity":2.5,"uhelix":1,"roll":1,"extra":"ignored","Roll":0})",
      {7, 0.9f, 0.25f, 3, 120, 1, 1, 1, 2.5f, 1, 1}},
-    {"non-finite numbers count as missing", 200, R"({"gradeCase":2,"compare":"NaN","gravity":"Infinity","addvalue":"-1e400"})",
+    {"non-finite numbers count as missing",
+     200,
+     R"({"gradeCase":2,"compare":"NaN","gravity":"Infinity","addvalue":"-1e400"})",
      {2, 1.f, 0.f, 5, 0, 0, 0, 0, 0.f, 0, 0}},
     {"a number beyond range breaks the whole reply", 200, R"({"gradeCase":2,"compare":1e400})", kLocal},
-    {"a text beyond range counts as missing", 200, R"({"gradeCase":2,"gravity":"1e999"})",
+    {"a text beyond range counts as missing",
+     200,
+     R"({"gradeCase":2,"gravity":"1e999"})",
      {2, 1.f, 0.f, 5, 0, 0, 0, 0, 0.f, 0, 0}},
-    {"null and fractions do not parse", 200, R"({"gradeCase":4,"slevel":null,"ai":1.5,"coin":"2.0","roll":true})",
+    {"null and fractions do not parse",
+     200,
+     R"({"gradeCase":4,"slevel":null,"ai":1.5,"coin":"2.0","roll":true})",
      {4, 1.f, 0.f, 0, 0, 0, 0, 0, 0.f, 0, 0}},
+    {"a gravity no ball could play with is absent",
+     200,
+     R"({"gradeCase":3,"compare":0.7,"gravity":1e30})",
+     {3, 0.7f, 0.f, 5, 0, 0, 0, 0, 0.f, 0, 0}},
+    {"values outside their ranges take the reply defaults",
+     200,
+     R"({"gradeCase":5,"compare":2.5,"addvalue":"-7","slevel":102,"gravity":-1,"roll":1})",
+     {5, 1.f, 0.f, 5, 0, 0, 0, 0, 0.f, 0, 1}},
+    {"the ends of each range play",
+     200,
+     R"({"gradeCase":5,"compare":0,"addvalue":-2,"slevel":101,"gravity":"10","roll":1})",
+     {5, 0.f, -2.f, 101, 0, 0, 0, 0, 10.f, 0, 1}},
     {"an array", 200, "[1,2,3]", kLocal},
     {"not json", 200, "<html>busy</html>", kLocal},
     {"empty", 200, "", kLocal},
@@ -128,6 +156,57 @@ TEST_F(CaseTest, ReplyTable) {
         EXPECT_EQ(BaseManager::roll, r.expect.roll);
         EXPECT_EQ(BaseManager::slevel, r.expect.slevel);
     }
+}
+
+TEST_F(CaseTest, EachValueOutsideItsRangeWarnsOnceNamingIt) {
+    testsupport::HttpServer server;
+    server.reply(kPath, 200, R"({"gradeCase":3,"compare":"NaN","addvalue":9,"slevel":-4,"gravity":1e30})",
+                 "application/json");
+    useServer(server.baseUrl());
+    PlayerPrefs::DeleteAll();
+    BaseManager::updated = 0;
+    testsupport::LogCapture log;
+    scene.tower->GetBaseData();
+    ASSERT_TRUE(settle());
+    for (const char* key : {"compare", "addvalue", "slevel", "gravity"})
+        EXPECT_EQ(log.count(std::string("case reply ") + key + " "), 1) << key;
+    EXPECT_EQ(log.count("case reply"), 4);
+    EXPECT_FLOAT_EQ(BaseManager::gravity, 0.f);
+}
+
+// A stored value that no ball could play with reads as its load default,
+// once: the next load finds the default without a word.
+TEST_F(CaseTest, StoredValuesOutsideTheirRangesReadAsTheirDefaults) {
+    struct Stored {
+        const char* key;
+        float value;
+    };
+    const Stored cases[] = {
+        {"gravity", 1e30f},   {"gravity", std::numeric_limits<float>::quiet_NaN()},  {"gravity", 10.5f},
+        {"casevalue", -0.1f}, {"casevalue", std::numeric_limits<float>::infinity()}, {"addvalue", 2.5f}};
+    for (const Stored& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("updated", 1);
+        PlayerPrefs::SetFloat(c.key, c.value);
+        testsupport::LogCapture log;
+        scene.tower->GetBaseData();
+        EXPECT_FLOAT_EQ(BaseManager::gravity, 0.f);
+        EXPECT_FLOAT_EQ(BaseManager::casevalue, 0.8f);
+        EXPECT_FLOAT_EQ(BaseManager::addvalue, 0.f);
+        EXPECT_EQ(log.count(std::string("stored ") + c.key), 1);
+        scene.tower->GetBaseData();
+        EXPECT_EQ(log.count(std::string("stored ") + c.key), 1);
+    }
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("updated", 1);
+    PlayerPrefs::SetInt("slevel", 500);
+    PlayerPrefs::SetFloat("gravity", 2.f);
+    PlayerPrefs::SetFloat("casevalue", 0.f);
+    scene.tower->GetBaseData();
+    EXPECT_EQ(BaseManager::slevel, 10);
+    EXPECT_FLOAT_EQ(BaseManager::gravity, 2.f);
+    EXPECT_FLOAT_EQ(BaseManager::casevalue, 0.f);
 }
 
 TEST_F(CaseTest, TheReplyIsAppliedHalfASecondAfterItArrives) {
@@ -190,7 +269,8 @@ TEST_F(CaseTest, TwoLoadsWhileWaitingAskTwiceAndTheFirstAnswerSettles) {
     int n = 0;
     server.route(kPath, [&](const testsupport::HttpRequestRecord&) {
         ++n;
-        return testsupport::HttpReply{200, n == 1 ? R"({"gradeCase":3})" : R"({"gradeCase":8})", "application/json"};
+        return testsupport::HttpReply{200, n == 1 ? R"({"gradeCase":3})" : R"({"gradeCase":8})",
+                                      "application/json"};
     });
     useServer(server.baseUrl());
     scene.tower->GetBaseData();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 
 #include "data/Config.h"
@@ -182,6 +183,27 @@ TEST_F(DifficultyTest, APositiveRemainderGrowsThePlanByTheCountsHeldBefore) {
     // Grade 6: one (2.0), grade 4: one (0.35); 0.15 is left.
     EXPECT_EQ(tower->plannedCount(0, 1, 0, false, 3, 2.5f), 6);
     EXPECT_EQ(tower->plannedCount(0, 1, 0, false, 3, -2.5f), 4);
+}
+
+// A table count at the end of int once overflowed the pass count.
+TEST_F(DifficultyTest, FailBlessingTakesAnyTableCount) {
+    struct Case {
+        int blessCount, fails, passes;
+    } cases[] = {{INT_MIN, 0, 3}, {INT_MIN, INT_MAX, 3}, {INT_MAX, INT_MAX, 0}, {-1, INT_MIN, 0}};
+    gameplaytest::ResourceOverride res;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.blessCount) + " " + std::to_string(c.fails));
+        std::string vars = "name,value\n";
+        for (int r = 1; r <= 26; ++r)
+            vars += "v" + std::to_string(r) + "," + (r == 20 ? std::to_string(c.blessCount) : "0") + "\n";
+        res.write("variable.csv", vars);
+        makeScene();
+        PlayerPrefs::SetInt("FailCount", c.fails);
+        counts({{5, 1}, {3, 2}});
+        tower->failBlessing(10);
+        EXPECT_EQ(tower->GradeCount[2], c.passes);
+        engine::World::Get().Shutdown();
+    }
 }
 
 TEST_F(DifficultyTest, FailBlessingTable) {

@@ -1,7 +1,9 @@
+#include <gtest/gtest.h>
+
+#include <climits>
 #include <clocale>
 #include <cmath>
-
-#include <gtest/gtest.h>
+#include <limits>
 
 #include "engine/core/engine.h"
 
@@ -22,13 +24,13 @@ TEST(Euler, AxesFollowTheConvention) {
     Vector3 u = Euler(0, 0, 90) * vec3::right;
     EXPECT_NEAR(u.y, 1, 1e-5);
     // Z first, then X, then Y.
-    expectSameRotation(Euler(10, 20, 30), AngleAxis(20, vec3::up) * AngleAxis(10, vec3::right) *
-                                              AngleAxis(30, vec3::forward));
+    expectSameRotation(Euler(10, 20, 30),
+                       AngleAxis(20, vec3::up) * AngleAxis(10, vec3::right) * AngleAxis(30, vec3::forward));
 }
 
 TEST(Euler, RoundTripsThroughQuaternions) {
-    const Vector3 cases[] = {{0, 0, 0},   {10, 20, 30}, {45, 270, 0}, {300, 15, 200},
-                             {89, 0, 0},  {0, 359, 0},  {271, 10, 5}, {30, 180, 90}};
+    const Vector3 cases[] = {{0, 0, 0},  {10, 20, 30}, {45, 270, 0}, {300, 15, 200},
+                             {89, 0, 0}, {0, 359, 0},  {271, 10, 5}, {30, 180, 90}};
     for (const Vector3& e : cases) {
         Quaternion q = Euler(e);
         Vector3 back = EulerAngles(q);
@@ -89,6 +91,24 @@ TEST(Mathf, Helpers) {
     EXPECT_EQ(Mathf::Epsilon / 2, 0.f);
     EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
     EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
+}
+
+// A counter animating to INT_MAX coins reads floats just past the end of int.
+TEST(Mathf, FloatsBeyondIntStopAtItsEnds) {
+    const struct {
+        float v;
+        int round, floor, ceil;
+    } cases[] = {{2147483648.f, INT_MAX, INT_MAX, INT_MAX},
+                 {-2147483648.f, INT_MIN, INT_MIN, INT_MIN},
+                 {-3e38f, INT_MIN, INT_MIN, INT_MIN},
+                 {std::numeric_limits<float>::infinity(), INT_MAX, INT_MAX, INT_MAX},
+                 {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
+                 {-1.5f, -2, -2, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Mathf::RoundToInt(c.v), c.round) << c.v;
+        EXPECT_EQ(Mathf::FloorToInt(c.v), c.floor) << c.v;
+        EXPECT_EQ(Mathf::CeilToInt(c.v), c.ceil) << c.v;
+    }
 }
 
 TEST(Curves, AnimationCurveAndGradient) {

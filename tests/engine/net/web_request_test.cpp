@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "engine/core/engine.h"
@@ -130,6 +131,24 @@ TEST_F(WebRequestTest, ServerThatNeverAnswersEndsAtTheTimeout) {
     EXPECT_TRUE(r.isError());
     EXPECT_EQ(r.error(), "Request timeout");
     expectNoAddressIn(r.error(), url);
+}
+
+// A huge or endless timeout once made every request fail at once.
+TEST_F(WebRequestTest, HugeTimeoutsStillLetRequestsThrough) {
+    HttpServer server;
+    server.reply("/hello", 200, "ok");
+    const double timeouts[] = {1e16, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), 1e300};
+    for (double seconds : timeouts) {
+        SCOPED_TRACE(seconds);
+        WebRequest::setTimeout(seconds);
+        EXPECT_GT(WebRequest::timeout(), 0);
+        EXPECT_LE(WebRequest::timeout(), WebRequest::kMaxTimeoutSeconds);
+        WebRequest r = WebRequest::Get(server.url("/hello"));
+        ASSERT_TRUE(finish(r));
+        EXPECT_FALSE(r.isError()) << r.error();
+        EXPECT_EQ(r.text(), "ok");
+    }
 }
 
 TEST_F(WebRequestTest, BodyOverTheLimitIsAnError) {

@@ -103,4 +103,63 @@ TEST_F(SettingsTest, MissingShippedFileLeavesEverySettingEmpty) {
     Resources::ClearCache();
 }
 
+// Converting an unbounded timeout to milliseconds was undefined; a value
+// that is no finite number is refused by name, one out of bounds is bounded.
+TEST_F(SettingsTest, WebTimeoutIsFiniteAndBounded) {
+    struct Case {
+        const char* value;
+        double expected;
+        const char* warning;  // empty: none
+    };
+    const Case cases[] = {
+        {"inf", 10, "must be a finite number"},
+        {"-inf", 10, "must be a finite number"},
+        {"nan", 10, "must be a finite number"},
+        {"1e16", 300, "must lie within 0.1 to 300"},
+        {"0.01", 0.1, "must lie within"},
+        {"-2", 0.1, "must lie within"},
+        {"0.1", 0.1, ""},
+        {"300", 300, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        LogCapture log;
+        Settings::Load({{Settings::kWebTimeoutSeconds, c.value}});
+        EXPECT_EQ(Settings::GetNumber(Settings::kWebTimeoutSeconds), c.expected);
+        if (*c.warning) {
+            EXPECT_EQ(log.count(c.warning), 1);
+            EXPECT_EQ(log.count("'webTimeoutSeconds' in --set"), 1);
+        } else {
+            EXPECT_EQ(log.count("webTimeoutSeconds"), 0);
+        }
+    }
+}
+
+// The shipped file is checked like the others: a number where text belongs
+// (or the reverse) warns by name and leaves the reader's own default.
+TEST_F(SettingsTest, ShippedValuesOfTheWrongTypeWarnAndTakeTheDefault) {
+    testsupport::TempDir resources;
+    std::ofstream(resources.path() / "settings.json")
+        << R"({"configServerUrl": 1e30, "statsServerUrl": "http://stats.example", "bannerUnitId": -5,
+              "webTimeoutSeconds": "soon", "storeEnv": "Prod", "extra": 1})";
+    paths::setResourceDir(resources.path());
+    Resources::ClearCache();
+    LogCapture log;
+    Settings::Load({{"configServerUrl", "http://cli.example"}});
+    EXPECT_EQ(Settings::GetString(Settings::kStatsServerUrl), "http://stats.example");
+    EXPECT_EQ(Settings::GetString(Settings::kBannerUnitId), "");
+    EXPECT_EQ(Settings::GetNumber(Settings::kWebTimeoutSeconds), 10.0);
+    EXPECT_EQ(Settings::GetString(Settings::kWebTimeoutSeconds), "10");
+    // The key is still named, so an override still lands.
+    EXPECT_EQ(Settings::GetString(Settings::kConfigServerUrl), "http://cli.example");
+    EXPECT_EQ(log.count("'configServerUrl' in resources/settings.json must be text"), 1);
+    EXPECT_EQ(log.count("'bannerUnitId' in resources/settings.json must be text"), 1);
+    EXPECT_EQ(log.count("'webTimeoutSeconds' in resources/settings.json must be a number"), 1);
+    EXPECT_EQ(log.count("'extra'"), 1);
+    Settings::Load();
+    EXPECT_EQ(Settings::GetString(Settings::kConfigServerUrl), "");
+    paths::setResourceDir({});
+    Resources::ClearCache();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/input/input.h"
+#include "engine/storage/player_prefs.h"
 #include "engine/window/app_runner.h"
 #include "engine/window/png_file.h"
 #include "engine/window/sdl_window.h"
@@ -172,6 +173,43 @@ TEST(WindowAppTest, ClosingTheWindowEndsTheRunCleanly) {
     EXPECT_EQ(h, 1280);
     EXPECT_EQ(rgba[1], 255) << "green, as the camera cleared";
     EXPECT_EQ(World::Get().objectCount(), 0u) << "the world was shut down";
+}
+
+// A won level is saved a moment after the win: closing the window in that
+// moment must not lose it.
+struct LateSaver : Behaviour {
+    void Start() override { StartCoroutine(save()); }
+    Routine save() {
+        PlayerPrefs::DueSave due;
+        co_await WaitForSeconds(0.9f);
+        PlayerPrefs::SetInt("saved", 1);
+    }
+};
+
+TEST(WindowAppTest, ClosingTheWindowLetsADueSaveHappen) {
+    std::string error;
+    auto display = VirtualDisplay::Start(1024, 1400, &error);
+    ASSERT_TRUE(display) << error;
+    testsupport::TempDir dir;
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path() / PlayerPrefs::kFileName));
+    window::AppOptions o;
+    o.sound = false;
+    o.frames = 600;
+    o.start = [] {
+        mainCamera(CameraClearFlags::SolidColor);
+        GameObject::Create("saver")->AddComponent<LateSaver>();
+    };
+    bool sent = false;
+    o.done = [&] {
+        if (!sent) sent = SendCloseRequest(CurrentGlWindow());
+        return false;
+    };
+    EXPECT_EQ(window::RunApp(o), 0);
+    EXPECT_TRUE(sent);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path() / PlayerPrefs::kFileName));
+    EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
+    PlayerPrefs::Close();
 }
 
 }  // namespace
