@@ -196,6 +196,8 @@ void initGiftItem1::BuyOne(GiftItemType type, int value, bool /*withLimit*/) {
     switch (type) {
         case GiftItemType::Removead:
             LevelManager::setPrefs("NoAds", 1);
+            // Bought away: the banner goes now, not at the next launch.
+            ApplicationManager::HideBanner();
             break;
         case GiftItemType::Coin:
             LevelManager::setPrefs("coin", BaseManager::currentCoin + value);

@@ -151,6 +151,10 @@ void ApplicationManager::ShowBanner() {
     if (Plexora* plexora = sdk()) plexora->showBanner(BANNER_UNIT_ID(), 1);
 }
 
+void ApplicationManager::HideBanner() {
+    if (Plexora* plexora = sdk()) plexora->hideBanner(BANNER_UNIT_ID());
+}
+
 PlexoraShowListener ApplicationManager::RewardedListener(int code, std::function<void(int code)> onEarned) {
     // Shared by the callbacks of this one show: the first closed (or failed)
     // callback ends it, so a repeated or stray closed callback grants nothing.

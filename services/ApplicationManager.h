@@ -66,6 +66,8 @@ public:
 
     // The banner at the bottom, unless adverts were removed.
     static void ShowBanner();
+    // Off the screen at once, as when adverts are bought away.
+    static void HideBanner();
 
     enum class RewardedShow { Offline, NotReady, Shown };
     // The rewarded-advert road; the caller shows its own tip for Offline and
