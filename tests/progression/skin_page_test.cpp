@@ -11,6 +11,7 @@
 #include "progression/SkinTagHandle.h"
 #include "tests/progression/skins_fixture.h"
 
+using engine::PlayerPrefs;
 using skinstest::SkinsTest;
 
 namespace {
@@ -205,28 +206,43 @@ TEST_F(SkinPageTest, TheBadgesLightWhenSomethingCanBeClaimed) {
     }
 }
 
-TEST_F(SkinsTest, TheScrollBringsTheWornSkinIntoView) {
-    load();
-    struct Case {
-        int worn;
-        int cellsDown;  // how far the content moves, in cell heights
-    } cases[] = {{12, 7}, {5, 0}, {3, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.worn);
-        BaseManager::currentSkin = c.worn;
-        ui->CloseSkinBox();
-        ui->OpenSkinBox();
+TEST_F(SkinsTest, TheScrollBringsTheWornCellFullyIntoView) {
+    // Every kind of place: the first rows, ids beyond the prize skins (which
+    // have no cell here), the owned-from-the-start 24 and 25, the last rows.
+    const int worn[] = {0, 1, 3, 5, 6, 12, 17, 18, 19, 23, 24, 25, 28, 29, 42, 44, 46, 47, 48};
+    for (int id : worn) {
+        SCOPED_TRACE(id);
+        PlayerPrefs::SetString("strSkin", std::string(50, '1'));
+        PlayerPrefs::SetInt("currentSkin", id);
+        load();
+        ASSERT_EQ(BaseManager::currentSkin, id);
+        tapOn(engine::GameObject::Find("skinButton"));
         step(30);
         EXPECT_FALSE(page->isChange);
+        CSCell* c = cell(id);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(shown(c->selected), c->open) << "the worn mark";
+        const engine::Rect view = engine::RectTransform::Of(page->transform())->screenRect();
+        const engine::Rect seen = engine::RectTransform::Of(c->transform())->screenRect();
+        EXPECT_GE(seen.yMin(), view.yMin() - 0.5f);
+        EXPECT_LE(seen.yMax(), view.yMax() + 0.5f);
+        // The content keeps its fitted height and stands still.
         auto* last = engine::RectTransform::Of(page->copyLast->transform());
         auto* content = engine::RectTransform::Of(page->transform()->Find("layout"));
-        const float h = last->rect().height;
-        const float height = std::max(h - last->anchoredPosition().y, 800.f);
-        EXPECT_FLOAT_EQ(content->rect().height, height);
-        const float offset = c.cellsDown > 0 ? h * static_cast<float>(c.cellsDown) - 10 : 0;
-        EXPECT_FLOAT_EQ(content->anchoredPosition().y, offset - height);
+        EXPECT_FLOAT_EQ(content->rect().height,
+                        std::max(last->rect().height - last->anchoredPosition().y, 800.f));
         EXPECT_EQ(page->GetComponent<engine::ScrollRect>()->velocity(), (engine::Vector2{0, 0}));
     }
+}
+
+TEST_F(SkinsTest, AWornSkinWithoutACellHereShowsTheTopOfTheGrid) {
+    PlayerPrefs::SetString("strSkin", std::string(50, '1'));
+    PlayerPrefs::SetInt("currentSkin", 35);
+    load();
+    ui->OpenSkinBox();
+    step(30);
+    auto* content = engine::RectTransform::Of(page->transform()->Find("layout"));
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, -content->rect().height);
 }
 
 TEST_F(SkinsTest, TheMenuButtonOpensTheSkinScreenAndCloseReturns) {
