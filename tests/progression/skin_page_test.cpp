@@ -5,9 +5,12 @@
 #include <functional>
 
 #include "engine/anim/animation.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
+#include "gameplay/ChangeColor.h"
 #include "gameplay/PlayAnimationOnstart.h"
+#include "gameplay/SkinsListInfo.h"
 #include "progression/SkinTagHandle.h"
 #include "tests/progression/skins_fixture.h"
 
@@ -243,6 +246,48 @@ TEST_F(SkinsTest, AWornSkinWithoutACellHereShowsTheTopOfTheGrid) {
     step(30);
     auto* content = engine::RectTransform::Of(page->transform()->Find("layout"));
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, -content->rect().height);
+}
+
+// The band of a model that takes the level colour; null for any other.
+static engine::MeshRenderer* bandOf(int id) {
+    auto* list = engine::GameObject::Find(SkinsListInfo::kObjectName)->GetComponent<SkinsListInfo>();
+    auto* marks = list->skin(id)->GetComponent<ChangeColor>();
+    if (!marks || marks->objs.empty() || !marks->objs[0]) return nullptr;
+    return marks->objs[0]->GetComponent<engine::MeshRenderer>();
+}
+
+TEST_F(SkinsTest, TheSkinsWonByLevelsWearTheLevelColour) {
+    struct Case {
+        int id;
+        bool banded;
+    } cases[] = {{1, true},  {5, true},  {26, true}, {29, true},  {44, true},  {45, true},  {48, true},
+                 {0, false}, {6, false}, {8, false}, {13, false}, {18, false}, {24, false}, {33, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        PlayerPrefs::SetString("strSkin", std::string(50, '1'));
+        PlayerPrefs::SetInt("currentSkin", c.id);
+        load();
+        // The load wears the stored skin.
+        engine::MeshRenderer* band = bandOf(c.id);
+        ASSERT_EQ(band != nullptr, c.banded);
+        if (band) {
+            EXPECT_EQ(band->materials()[0]->color(), mc->levelColor);
+        }
+    }
+}
+
+TEST_F(SkinsTest, WearingALevelSkinFromItsCellTintsItsBand) {
+    PlayerPrefs::SetString("strSkin", std::string(50, '1'));
+    PlayerPrefs::SetInt("currentSkin", 1);
+    load();
+    const engine::Color green{0.2f, 0.9f, 0.3f, 1};
+    mc->levelColor = green;
+    tapOn(engine::GameObject::Find("skinButton"));
+    step(30);
+    tapOn(cell(2)->gameObject());
+    EXPECT_EQ(BaseManager::currentSkin, 2);
+    EXPECT_EQ(bandOf(2)->materials()[0]->color(), green);
+    EXPECT_NE(bandOf(1)->materials()[0]->color(), green);
 }
 
 TEST_F(SkinsTest, TheMenuButtonOpensTheSkinScreenAndCloseReturns) {
