@@ -13,6 +13,7 @@
 #include "progression/SkinChooseOnClick.h"
 #include "progression/SkinSetting.h"
 #include "progression/SkinTagHandle.h"
+#include "progression/SkinUIHandle.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
 #include "services/ClickMinBtn.h"
@@ -197,8 +198,12 @@ void BuildSkinScreen(Built& b, engine::Transform* secondary) {
     handle->gos = {view};
     BuildSkinDrawPage(b, t, handle, {0, -20}, {640, 840}, colors);
 
-    ButtonNode("close", t, {0, -490}, {300, 90}, palette::kGrey, "CLOSE",
-               On(ui, [](UIManager& u) { u.CloseSkinBox(); }), 36);
+    // Back to the menu, or to the HUD were a run going; the screen closes itself.
+    GameObject* close = ButtonNode("close", t, {0, -490}, {300, 90}, palette::kGrey, "CLOSE",
+                                   On(ui, [](UIManager& u) { u.CloseSkinBox(); }), 36);
+    auto* closer = screen->AddComponent<SkinUIHandle>();
+    closer->SkinGoRoot = screen;
+    Bind(close, On(closer, [](SkinUIHandle& h) { h.ColseSkinUI(); }));
 
     // The page pops in as the screen opens.
     auto* delay = screen->AddComponent<DelayShow>();

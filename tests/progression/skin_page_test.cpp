@@ -311,6 +311,24 @@ TEST_F(SkinsTest, TheMenuButtonOpensTheSkinScreenAndCloseReturns) {
     EXPECT_FALSE(ui->skinBox->activeSelf());
 }
 
+TEST_F(SkinsTest, TheCloseButtonReturnsToWhereThePlayerWas) {
+    struct Case {
+        bool playing;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playing ? "during a run" : "on the menu");
+        LevelManager::go2Next = c.playing;
+        load();
+        ui->OpenSkinBox();
+        seconds(0.5);
+        ASSERT_FALSE(ui->gameScence->activeSelf());
+        tapOn(ui->skinUI->transform()->Find("skinPage/close")->gameObject());
+        EXPECT_FALSE(ui->skinUI->activeSelf());
+        EXPECT_EQ(ui->mainScence->activeSelf(), !c.playing);
+        EXPECT_EQ(ui->gameScence->activeSelf(), c.playing);
+    }
+}
+
 TEST_F(SkinPageTest, TheTabHandlerAlwaysOpensTheConditionTab) {
     auto* tabs = ui->skinTag->GetComponent<SkinTagHandle>();
     ASSERT_NE(tabs, nullptr);
