@@ -23,6 +23,7 @@
 #include "scene/ui_kit.h"
 #include "services/ADButton.h"
 #include "services/ClickMinBtn.h"
+#include "services/ShowSdkData.h"
 #include "ui/UIManager.h"
 
 namespace scene::detail {
@@ -95,7 +96,7 @@ std::shared_ptr<engine::Sprite> picture(const Color& color, bool owned) {
     return slot;
 }
 
-GameObject* drawCell() {
+GameObject* drawCell(const engine::Ref<ClickMinBtn>& stats) {
     GameObject* cell = Node(kDrawCell, nullptr, {0, 0}, kCellSize);
     // Laid out by the grid from its top edge.
     engine::RectTransform::Of(cell->transform())->setPivot({0.5f, 1});
@@ -105,6 +106,7 @@ GameObject* drawCell() {
     auto* relay = cell->AddComponent<SkinChooseOnClick>();
     cell->AddComponent<engine::Button>()->onClick().AddPersistentListener(
         On(relay, [ref = engine::Ref<GameObject>(cell)](SkinChooseOnClick& r) { r.OnClickSkin(ref.get()); }));
+    if (ClickMinBtn* k = stats.get()) Bind(cell, On(k, [](ClickMinBtn& c) { c.ClickedSkin(); }));
     Transform* t = cell->transform();
 
     const float side = static_cast<float>(kPictureSize);
@@ -167,6 +169,7 @@ void coinVideo(UIManager* ui, Transform* parent, Vector2 pos, Vector2 size) {
     GameObject* mark = Node("mark", play->transform(), {3, 0}, {22, 26});
     QuietImage(mark, RoundedSprite(22, 26, 4), palette::kGreen);
     QuietImage(Node("coin", t, {-38, 0}, {36, 36}), CircleSprite(36), palette::kAccent);
+    button->AddComponent<ShowSdkData>()->isTalkShowNub = 6;
     auto* gate = holder->AddComponent<ADButton>();
     gate->obj = button;
     gate->daycoin = true;
@@ -177,8 +180,9 @@ void coinVideo(UIManager* ui, Transform* parent, Vector2 pos, Vector2 size) {
 
 void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, engine::Vector2 pos,
                        engine::Vector2 size, const std::vector<engine::Color>& modelColors) {
-    engine::World::Get().RegisterPrefab(kDrawCell, [] { return drawCell(); });
     auto* clicks = b.canvas ? b.canvas->GetComponent<ClickMinBtn>() : nullptr;
+    engine::World::Get().RegisterPrefab(
+        kDrawCell, [stats = engine::Ref<ClickMinBtn>(clicks)] { return drawCell(stats); });
 
     GameObject* view = Node("backgroundSkin1", page, pos, size);
     Panel(view, {1, 1, 1, 0.06f}, 30);
