@@ -303,6 +303,26 @@ const Press kPresses[] = {
      .coins = 200,
      .badges = {"MoreSkinCoin200"},
      .adCode = 11},
+    {.name = "SkinPageCoinVideoPastTheLimit",
+     .seed =
+         [] {
+             PlayerPrefs::SetInt("daycoin", 2);
+             T::scriptReady("GameScene", "MoreSkinCoin200");
+         },
+     .reach = [](T& t) { t.openPrizePage(); },
+     .button = [](T&) { return T::byPath("Add200CoinBtn"); },
+     // The third video of the day pays; a tap before the button hides starts no fourth.
+     .coins = 200,
+     .badges = {"MoreSkinCoin200"},
+     .adCode = 11,
+     .then =
+         [](T& t) {
+             ASSERT_TRUE(t.until([] { return BaseManager::daycoin == 3; }));
+             GameObject* again = T::byPath("Add200CoinBtn");
+             ASSERT_NE(again, nullptr) << "the button's rule has not looked again yet";
+             t.tapOn(again);
+         },
+     .check = [](T&) { EXPECT_EQ(BaseManager::daycoin, 3); }},
     {.name = "SkinPageCoinVideoNotReady",
      .seed = [] { T::scriptReady("GameScene", "MoreSkinCoin200", false); },
      .reach = [](T& t) { t.openPrizePage(); },
@@ -564,6 +584,27 @@ const Press kPresses[] = {
      .coins = 200,
      .revives = 2},
 };
+
+TEST_F(RewardButtonsTest, TheFinishVideoShowsOnlyOnceTheLevelHasPaidCoins) {
+    struct Case {
+        int coins;
+        bool shown;
+    } cases[] = {{0, false}, {1, true}, {6, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        LevelManager::go2Next = true;
+        loadScene();
+        GameObject* video = ui->coinx5btn->transform()->parent()->gameObject();
+        EXPECT_FALSE(video->activeSelf());
+        mc->tmpLevelCoin = c.coins;
+        seconds(1.2);
+        // Its check looks once a second during the run.
+        EXPECT_EQ(video->activeSelf(), c.shown);
+        mc->Win();
+        seconds(1);
+        EXPECT_EQ(video->activeInHierarchy(), c.shown);
+    }
+}
 
 TEST_F(RewardButtonsTest, ABadgeInTheSceneReportsOnceASecondAfterItShows) {
     // The level-reward dialog pops its panel in: its video badge shows twice
