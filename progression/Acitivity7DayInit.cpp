@@ -10,12 +10,15 @@
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 #include "progression/Activity7dayConfig.h"
+#include "progression/initGiftItem1.h"
 
 bool Acitivity7DayInit::loopGet = false;
 
 namespace {
 
 constexpr int kDays = 7;
+// The loop reward's entry in the table, after the seven days.
+constexpr size_t kLoopEntry = 7;
 
 engine::GameObject* child(engine::Transform* t, const char* path) {
     engine::Transform* found = t->Find(path);
@@ -42,6 +45,27 @@ bool loopReady() {
         return false;
     }
     return *date < engine::DateTime::Today();
+}
+
+bool dayClaimed() {
+    return engine::PlayerPrefs::GetInt(Acitivity7DayInit::kDayClaimedKey, 0) == BaseManager::rewardsTimes;
+}
+
+// Hands out a bundle of the table, as the gift shop hands out its items.
+void grant(size_t entry) {
+    Activity7dayConfig* config = Activity7dayConfig::instance();
+    if (!config || entry >= config->_7dayConfig.size()) {
+        Debug::LogWarning("[Acitivity7DayInit] no sign-in bundle " + std::to_string(entry + 1) + " to grant");
+        return;
+    }
+    const GiftItem bundle = config->_7dayConfig[entry];
+    initGiftItem1::getItems(bundle, false);
+}
+
+// Every cell of the panel shows the claim.
+void refreshPanel() {
+    if (engine::GameObject* panel = engine::GameObject::Find("7day"))
+        for (Acitivity7DayInit* cell : panel->GetComponentsInChildren<Acitivity7DayInit>(true)) cell->init();
 }
 
 }  // namespace
@@ -97,7 +121,10 @@ void Acitivity7DayInit::init() {
         show(t, "mengban", true);
         show(t, "picHasGot", true);
     } else if (day == signedDays) {
-        show(t, "nice", true);
+        const bool got = dayClaimed();
+        show(t, "mengban", got);
+        show(t, "picHasGot", got);
+        show(t, "nice", !got);
     } else {
         show(t, "mengban", true);
     }
@@ -116,4 +143,25 @@ void Acitivity7DayInit::init() {
     } else if (button) {
         button->setColor({137.f / 255, 137.f / 255, 137.f / 255, 1});
     }
+}
+
+void Acitivity7DayInit::claimDay() {
+    const int day = getDayNum();
+    if (day == kDays && BaseManager::rewardsTimes > kDays) {
+        claimLoop();
+        return;
+    }
+    if (day < 1 || day != BaseManager::rewardsTimes || dayClaimed()) return;
+    // Marked first: a claim is never paid twice, whatever happens after.
+    engine::PlayerPrefs::SetInt(kDayClaimedKey, BaseManager::rewardsTimes);
+    grant(static_cast<size_t>(day - 1));
+    refreshPanel();
+}
+
+void Acitivity7DayInit::claimLoop() {
+    if (BaseManager::rewardsTimes <= kDays || !loopReady()) return;
+    engine::PlayerPrefs::SetString("SignLoopDate", engine::DateTime::Now().ToString());
+    loopGet = false;
+    grant(kLoopEntry);
+    refreshPanel();
 }

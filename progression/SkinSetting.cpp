@@ -14,6 +14,7 @@
 #include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -32,8 +33,9 @@ namespace {
 // The content never gets shorter than this, so a short grid still scrolls
 // from the top.
 constexpr float kMinContentHeight = 800;
-// The worn skin sits this many cells below the top after the scroll.
-constexpr int kScrollLead = 5;
+// The worn skin's row sits this many rows below the top after the scroll,
+// so the row above it shows too.
+constexpr int kScrollLeadRows = 1;
 constexpr float kScrollMargin = 10;
 // Fills below this still show a sliver of progress.
 constexpr float kMinFill = 0.1f;
@@ -370,10 +372,27 @@ void SkinSetting::mUpdate(bool Force) {
     const float cellHeight = cell->rect().height;
     const float height = std::max(cellHeight - y, kMinContentHeight);
     content->setSizeDelta({content->sizeDelta().x, height});
-    const int d = BaseManager::currentSkin - kScrollLead;
-    const float offset = d >= 1 ? cellHeight * static_cast<float>(d) - kScrollMargin : 0;
+    // Counted in rows of the grid: a row holds several skins, and the worn
+    // skin's place is its cell's, not its id (other pages' skins have none).
+    int columns = 1;
+    float rowPitch = cellHeight;
+    if (auto* grid = layout->gameObject()->GetComponent<engine::GridLayoutGroup>()) {
+        if (grid->constraint() == engine::GridLayoutGroup::Constraint::FixedColumnCount)
+            columns = grid->constraintCount();
+        rowPitch = grid->cellSize().y + grid->spacing().y;
+    }
+    int place = -1;
+    for (size_t i = 0; i < cells_.size() && place < 0; ++i)
+        if (const CSCell* c = cells_[i].get(); c && c->id == BaseManager::currentSkin)
+            place = static_cast<int>(i);
+    const int d = place < 0 ? 0 : place / columns - kScrollLeadRows;
+    float offset = d >= 1 ? rowPitch * static_cast<float>(d) - kScrollMargin : 0;
+    // No further than the content's end, where the view would spring back from.
+    auto* scroll = GetComponent<engine::ScrollRect>();
+    if (engine::RectTransform* view = scroll ? scroll->viewRect() : nullptr)
+        offset = std::min(offset, std::max(0.f, height - view->rect().height));
     content->setAnchoredPosition3D({0, offset - height, 0});
-    if (auto* scroll = GetComponent<engine::ScrollRect>()) scroll->StopMovement();
+    if (scroll) scroll->StopMovement();
     isChange = false;
 }
 

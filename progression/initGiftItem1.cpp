@@ -198,6 +198,8 @@ void initGiftItem1::BuyOne(GiftItemType type, int value, bool /*withLimit*/) {
     switch (type) {
         case GiftItemType::Removead:
             LevelManager::setPrefs("NoAds", 1);
+            // Bought away: the banner goes now, not at the next launch.
+            ApplicationManager::HideBanner();
             break;
         case GiftItemType::Coin:
             LevelManager::setPrefs("coin", engine::SatAdd(BaseManager::currentCoin, value));

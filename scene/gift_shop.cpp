@@ -23,6 +23,7 @@
 #include "scene/FitContentHeight.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
+#include "services/ClickMinBtn.h"
 #include "ui/DelayShow.h"
 #include "ui/TiliAddChild.h"
 #include "ui/TiliUpdate.h"
@@ -343,14 +344,16 @@ void registerIconTemplates() {
 }
 
 // One shop cell; the scene's skin pictures and card backgrounds go with it.
-void registerCellTemplate(std::vector<SpritePtr> skinPictures, SpritePtr card) {
-    engine::World::Get().RegisterPrefab(kCellTemplate, [skinPictures, card] {
+void registerCellTemplate(std::vector<SpritePtr> skinPictures, SpritePtr card, ClickMinBtn* clicks) {
+    engine::World::Get().RegisterPrefab(kCellTemplate, [skinPictures, card,
+                                                        stats = engine::Ref<ClickMinBtn>(clicks)] {
         GameObject* cell = Node(kCellTemplate, nullptr, {0, 0}, {kCellWidth, kCellHeight});
         auto* bg = cell->AddComponent<engine::Image>();
         bg->setSprite(card);
         auto* item = cell->AddComponent<initGiftItem1>();
         cell->AddComponent<engine::Button>()->onClick().AddPersistentListener(
             On(item, [](initGiftItem1& i) { i.Buy(); }));
+        if (ClickMinBtn* k = stats.get()) Bind(cell, On(k, [](ClickMinBtn& c) { c.ClickedStore(); }));
         Transform* t = cell->transform();
 
         Node("itemIcon", t, {-215, 0}, {110, 110});
@@ -472,7 +475,8 @@ void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
         card,
         Tinted(RoundedSprite(static_cast<int>(kCellWidth), static_cast<int>(kCellHeight), 30), kCardGold),
         Tinted(RoundedSprite(static_cast<int>(kCellWidth), static_cast<int>(kCellHeight), 30), kCardPurple)};
-    registerCellTemplate(skinPictures(b), card);
+    auto* clicks = b.canvas ? b.canvas->GetComponent<ClickMinBtn>() : nullptr;
+    registerCellTemplate(skinPictures(b), card, clicks);
 
     GameObject* shop = FullScreen("ShopBox", secondFuncBox);
     Panel(shop, palette::kDim, 0);
@@ -505,6 +509,7 @@ void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
         GameObject* tab = ButtonNode(std::string("tab") + std::to_string(type), tabs->transform(), {x, 0},
                                      {190, 68}, palette::kBlue, key,
                                      On(ui, [shopType](UIManager& u) { u.OpenResourceBox(shopType); }), 30);
+        if (type == 2 && clicks) Bind(tab, On(clicks, [](ClickMinBtn& k) { k.ClickedBtnResurgence(); }));
         marks->tabs.push_back({tab->GetComponent<engine::Image>(),
                                tab->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>(),
                                type});
@@ -566,6 +571,7 @@ void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
         GameObject* button =
             ButtonNode("giftShopButton", ui->mainScence->transform(), {130, -70}, {200, 72}, palette::kAccent,
                        "SHOP_TITLE", On(ui, [](UIManager& u) { u.OpenResourceBox(0); }), 32, false, {0, 1});
+        if (clicks) Bind(button, On(clicks, [](ClickMinBtn& k) { k.Mian_ShowShop(); }));
         if (auto* label = button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>())
             label->setColor(palette::kTextDark);
     }

@@ -8,6 +8,7 @@
 #include "progression/RewardUIControl.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
+#include "services/ShowSdkData.h"
 #include "ui/DelayHide.h"
 #include "ui/DelayShow.h"
 #include "ui/ShakFocus.h"
@@ -208,6 +209,7 @@ void buildLevelReward(Built& b, engine::Transform* canvas) {
                On(popup, [](LevelRewardControlB& p) { p.Reward(1); }), 40);
     GameObject* x10 = ButtonNode("getX10", claims->transform(), {140, 0}, {250, 110}, palette::kBlue, "x10",
                                  On(popup, [](LevelRewardControlB& p) { p.getRewardX10(); }), 48, true);
+    x10->AddComponent<ShowSdkData>()->isTalkShowNub = 4;
     engine::Transform* x10t = x10->transform();
     engine::RectTransform::Of(x10t->GetChild(0))->setAnchoredPosition({0, 14});
     KeyLabel("watch", x10t, {0, -30}, {230, 36}, 24, "WATCH_AD");

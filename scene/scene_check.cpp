@@ -460,7 +460,6 @@ void checkSkinDrawPage(Checker& c) {
     c.ref(page->itemList, "SkinSettingType1.itemList");
     c.prefab(page->itemCell, "SkinSettingType1.itemCell");
     c.ref(page->paybtn, "SkinSettingType1.paybtn");
-    c.ref(page->payadbtn, "SkinSettingType1.payadbtn");
     if (page->infos.empty()) c.fail("SkinSettingType1.infos is empty");
     for (const Type1SkinInfo& info : page->infos)
         if (info.sprites.size() != 2 || !info.sprites[0] || !info.sprites[1])

@@ -12,6 +12,8 @@
 #include "scene/ui_kit.h"
 #include "services/ADButton.h"
 #include "services/ClickMinBtn.h"
+#include "services/ShowSdkData.h"
+#include "services/checkSeeAdShow.h"
 #include "ui/DelayShow.h"
 #include "ui/UIManager.h"
 #include "ui/UIScaleTween.h"
@@ -98,6 +100,8 @@ void BuildMainScreen(Built& b, engine::Transform* canvas) {
     // The skin screen, with the badges that light when a skin can be claimed.
     GameObject* skins = ButtonNode("skinButton", t, {-200, 322}, {180, 84}, palette::kAccent, "SKINS",
                                    On(ui, [](UIManager& u) { u.OpenSkinBox(); }), 30, false, kBottom);
+    if (auto* clicks = b.canvas->GetComponent<ClickMinBtn>())
+        Bind(skins, On(clicks, [](ClickMinBtn& k) { k.Mian_OpenSkin(); }));
     if (auto* label = textOf(skins)) label->setColor(palette::kTextDark);
     ui->UISkinTip = PanelNode("UISkinTip", skins->transform(), {82, 34}, {30, 30}, palette::kRed, 15);
     GameObject* bigTip =
@@ -202,10 +206,17 @@ void BuildFinishMenu(Built& b, engine::Transform* canvas) {
     GameObject* more = Node("finishMoreCoin", c, {0, 20}, {560, 160});
     lm->finishMoreCoins =
         Label("finishMoreCoins", more->transform(), {0, 50}, {540, 50}, 34, {}, palette::kAccent);
-    GameObject* x5 = ButtonNode("coinx5btn", more->transform(), {0, -30}, {420, 100}, palette::kGreen,
+    // The video shows once the level has paid coins: its check counts during
+    // the run, on an object shown from the load.
+    GameObject* video = Node("coinx5Holder", more->transform(), {0, -30}, {420, 100});
+    GameObject* x5 = ButtonNode("coinx5btn", video->transform(), {0, 0}, {420, 100}, palette::kGreen,
                                 "WATCH_AD", On(ui, [](UIManager& u) { u.x5Coin(); }), 36);
     if (clicks) Bind(x5, On(clicks, [](ClickMinBtn& k) { k.CoinClearingDouble(); }));
+    x5->AddComponent<ShowSdkData>()->isTalkShowNub = 2;
     x5->SetActive(false);
+    auto* reveal = Node("coinx5Check", canvas, {0, 0}, {0, 0})->AddComponent<checkSeeAdShow>();
+    reveal->_obj = video;
+    reveal->checkcoins = true;
     ui->coinx5btn = x5;
     lm->finishMoreCoin = more;
     GameObject* collect = ButtonNode("finishCoin", c, {0, -140}, {340, 96}, palette::kBlue, "COLLECT",
@@ -257,8 +268,11 @@ void BuildReviveMenu(Built& b, engine::Transform* canvas) {
     GameObject* advert = ButtonNode("restartADBTN", advertHolder->transform(), {0, 0}, {440, 110},
                                     palette::kBlue, "FREE_REVIVE", nullptr);
     auto* seeAd = advert->AddComponent<seeAdGetRevive>();
+    advert->AddComponent<ShowSdkData>()->isTalkShowNub = 3;
     Bind(advert, On(seeAd, [](seeAdGetRevive& s) { s.onClick(); }));
     if (clicks) Bind(advert, On(clicks, [](ClickMinBtn& k) { k.BtnADSRestart(); }));
+    // The free revive comes with a shield: this is the shield's advert.
+    if (clicks) Bind(advert, On(clicks, [](ClickMinBtn& k) { k.PlayeADSGainShieldGet(); }));
     advertHolder->SetActive(false);
     auto* gate = panel->AddComponent<ADButton>();
     gate->obj = advertHolder;
@@ -266,6 +280,8 @@ void BuildReviveMenu(Built& b, engine::Transform* canvas) {
 
     GameObject* restart = ButtonNode("restartBTN", t, {0, -280}, {320, 90}, palette::kGrey, "RESTART",
                                      On(lm, [](LevelManager& l) { l.Restart(); }), 36);
+    // Turning the revive down turns the shield's advert down too.
+    if (clicks) Bind(restart, On(clicks, [](ClickMinBtn& k) { k.PlayeADSGainShieldOff(); }));
     lm->restartBTN = restart;
 
     // Each opening shows the price of this revive.

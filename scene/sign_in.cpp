@@ -1,6 +1,7 @@
 // The 7-day sign-in panel "7day": six day cells in a grid, day 7 wide below
 // them with the loop reward's badge beside it, the roll-over and the table
-// on an object shown from the load, and the menu's way into the panel.
+// on an object shown from the load, and the menu's way into the panel. A tap
+// on today's cell claims its bundle; the badge claims the loop reward.
 #include <string>
 
 #include "progression/Acitivity7DayInit.h"
@@ -52,7 +53,7 @@ GameObject* gotMark(Transform* parent, Vector2 pos) {
 // One day: the holder carries the day number as its name; the cell draws the
 // ready glow first, then the card, title, revive icon and count, and over
 // them the cover, the title again (readable on the cover) and the got mark.
-void dayCell(Transform* parent, int day, Vector2 pos, Vector2 size) {
+Acitivity7DayInit* dayCell(Transform* parent, int day, Vector2 pos, Vector2 size) {
     GameObject* holder = Node(std::to_string(day), parent, pos, size);
     GameObject* cell = Node("cell", holder->transform(), {0, 0}, size);
     Transform* t = cell->transform();
@@ -74,7 +75,10 @@ void dayCell(Transform* parent, int day, Vector2 pos, Vector2 size) {
     PanelNode("mengban", t, {0, 0}, size, kCover, 24);
     Label("Text_has_get", t, {0, top}, {size.x - 24, 44}, 26);
     gotMark(t, wide ? Vector2(130, -22) : Vector2(0, -4));
-    cell->AddComponent<Acitivity7DayInit>();
+    auto* init = cell->AddComponent<Acitivity7DayInit>();
+    cell->AddComponent<engine::Button>()->onClick().AddPersistentListener(
+        On(init, [](Acitivity7DayInit& c) { c.claimDay(); }));
+    return init;
 }
 
 }  // namespace
@@ -97,7 +101,7 @@ void BuildSignIn(Built& b, engine::Transform* canvas) {
         dayCell(days->transform(), day, {-205.f + 205.f * col, 122.f - 245.f * row}, kDayCell);
     }
     GameObject* seventh = Node("C", t, {0, -205}, {600, 220});
-    dayCell(seventh->transform(), 7, {-80, 0}, kSeventhCell);
+    Acitivity7DayInit* lastDay = dayCell(seventh->transform(), 7, {-80, 0}, kSeventhCell);
     // The loop reward's badge: a wrapped gift, grey until the loop starts.
     // The badge's own colour is gold, so the white of an open loop shows it as drawn.
     GameObject* gift = Node("button", seventh->transform(), {225, 0}, {130, 130});
@@ -105,6 +109,8 @@ void BuildSignIn(Built& b, engine::Transform* canvas) {
     badge->setSprite(Tinted(RoundedSprite(130, 130, 22), palette::kAccent));
     badge->setColor(kInactive);
     cross(gift->transform(), 130, 16, palette::kRed);
+    gift->AddComponent<engine::Button>()->onClick().AddPersistentListener(
+        On(lastDay, [](Acitivity7DayInit& c) { c.claimLoop(); }));
     ButtonNode(
         "close", t, {0, -375}, {300, 96}, palette::kGrey, "CLOSE",
         [ref = engine::Ref<GameObject>(root)] {

@@ -1,6 +1,6 @@
 // The skin screen's second tab: the prize-draw page "backgroundSkin1" with a
-// grid of the prize skins, their owned and not-owned pictures, and the coin
-// and advert draw buttons.
+// grid of the prize skins, their owned and not-owned pictures, the coin draw
+// and, beside its price, the video for 200 more coins.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "data/CSV.h"
+#include "data/Config.h"
 #include "engine/render/texture.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
@@ -19,7 +21,10 @@
 #include "scene/OnEnableCall.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
+#include "services/ADButton.h"
 #include "services/ClickMinBtn.h"
+#include "services/ShowSdkData.h"
+#include "ui/UIManager.h"
 
 namespace scene::detail {
 
@@ -28,9 +33,6 @@ using namespace scene::ui;
 namespace {
 
 constexpr const char* kDrawCell = "SkinDrawCell";
-// The prize skins of the shipped table.
-constexpr int kFirstPrizeSkin = 30;
-constexpr int kPrizeSkinCount = 12;
 constexpr Vector2 kCellSize{200, 232};
 constexpr int kPictureSize = 165;
 constexpr float kIconY = 28;
@@ -94,7 +96,7 @@ std::shared_ptr<engine::Sprite> picture(const Color& color, bool owned) {
     return slot;
 }
 
-GameObject* drawCell() {
+GameObject* drawCell(const engine::Ref<ClickMinBtn>& stats) {
     GameObject* cell = Node(kDrawCell, nullptr, {0, 0}, kCellSize);
     // Laid out by the grid from its top edge.
     engine::RectTransform::Of(cell->transform())->setPivot({0.5f, 1});
@@ -104,6 +106,7 @@ GameObject* drawCell() {
     auto* relay = cell->AddComponent<SkinChooseOnClick>();
     cell->AddComponent<engine::Button>()->onClick().AddPersistentListener(
         On(relay, [ref = engine::Ref<GameObject>(cell)](SkinChooseOnClick& r) { r.OnClickSkin(ref.get()); }));
+    if (ClickMinBtn* k = stats.get()) Bind(cell, On(k, [](ClickMinBtn& c) { c.ClickedSkin(); }));
     Transform* t = cell->transform();
 
     const float side = static_cast<float>(kPictureSize);
@@ -139,12 +142,47 @@ void priceTag(Transform* parent, Vector2 pos, int price, const Color& textColor,
     Label("Text", tag->transform(), {18, 0}, {100, 40}, 30, {}, textColor)->setText(std::to_string(price));
 }
 
+// The prize skins: the rows of the skin table that belong to this page.
+std::vector<int> prizeSkins() {
+    std::vector<int> ids;
+    CSV* table = Config::Instance()->skindata();
+    for (int row = 1; table && row <= table->length; ++row)
+        if (table->getInt(row, "use") != 0 && table->getInt(row, "type") == 1 &&
+            table->getInt(row, "skinid") >= 0)
+            ids.push_back(table->getInt(row, "skinid"));
+    return ids;
+}
+
+// The screen controller's 200-coin video, beside the draw's price: shown
+// while a video is ready online and today's three are not all claimed.
+void coinVideo(UIManager* ui, Transform* parent, Vector2 pos, Vector2 size) {
+    GameObject* holder = Node("Add200Coin", parent, pos, size);
+    GameObject* button = ButtonNode("Add200CoinBtn", holder->transform(), {0, 0}, size, palette::kGreen,
+                                    "+200", On(ui, [](UIManager& u) { u.Add200Coin(); }), 40, true);
+    Transform* t = button->transform();
+    if (auto* amount = engine::RectTransform::Of(t->Find("Text"))) {
+        amount->setAnchoredPosition({40, 0});
+        amount->setSizeDelta({150, 80});
+    }
+    GameObject* play = Node("play", t, {-92, 0}, {56, 56});
+    QuietImage(play, CircleSprite(56), palette::kText);
+    GameObject* mark = Node("mark", play->transform(), {3, 0}, {22, 26});
+    QuietImage(mark, RoundedSprite(22, 26, 4), palette::kGreen);
+    QuietImage(Node("coin", t, {-38, 0}, {36, 36}), CircleSprite(36), palette::kAccent);
+    button->AddComponent<ShowSdkData>()->isTalkShowNub = 6;
+    auto* gate = holder->AddComponent<ADButton>();
+    gate->obj = button;
+    gate->daycoin = true;
+    button->SetActive(false);
+}
+
 }  // namespace
 
 void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, engine::Vector2 pos,
                        engine::Vector2 size, const std::vector<engine::Color>& modelColors) {
-    engine::World::Get().RegisterPrefab(kDrawCell, [] { return drawCell(); });
     auto* clicks = b.canvas ? b.canvas->GetComponent<ClickMinBtn>() : nullptr;
+    engine::World::Get().RegisterPrefab(
+        kDrawCell, [stats = engine::Ref<ClickMinBtn>(clicks)] { return drawCell(stats); });
 
     GameObject* view = Node("backgroundSkin1", page, pos, size);
     Panel(view, {1, 1, 1, 0.06f}, 30);
@@ -177,7 +215,7 @@ void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, e
     const float bottom = -size.y / 2;
     KeyLabel("hint", view->transform(), {0, bottom + 165}, {size.x - 40, 40}, 24, "PRIZE_DRAW_HINT");
 
-    // The coin draw, and the advert draw for half the price.
+    // The coin draw; no advert draw is offered, as no video pays for one.
     const Vector2 buttonSize{290, 104};
     const float buttonY = bottom + 78;
     GameObject* pay =
@@ -192,24 +230,12 @@ void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, e
     // A deeper gold keeps the coin apart from the yellow button.
     priceTag(pay->transform(), {0, -22}, setting->price, palette::kTextDark, {0.96f, 0.6f, 0.1f, 1});
 
-    GameObject* payAd =
-        ButtonNode("payadbtn", view->transform(), {size.x / 4 - 5, buttonY}, buttonSize, palette::kBlue,
-                   "DRAW", On(setting, [](SkinSettingType1& s) { s.ChouJiang(true); }), 34);
-    if (clicks) Bind(payAd, On(clicks, [](ClickMinBtn& k) { k.Skin_ChoujiangADS(); }));
-    if (auto* label = payAd->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>()) {
-        engine::RectTransform::Of(label->transform())->setAnchoredPosition({0, 22});
-        engine::RectTransform::Of(label->transform())->setSizeDelta({270, 44});
-    }
-    GameObject* adBadge = Node("ad", payAd->transform(), {-92, -22}, {56, 32});
-    Panel(adBadge, palette::kText, 10)->setRaycastTarget(false);
-    Label("label", adBadge->transform(), {0, 0}, {56, 32}, 22, {}, palette::kBlue)->setText("AD");
-    priceTag(payAd->transform(), {18, -22}, setting->price / 2, palette::kText, palette::kAccent);
+    coinVideo(b.ui, view->transform(), {size.x / 4 - 5, buttonY}, buttonSize);
 
     setting->itemList = content;
     setting->itemCell = kDrawCell;
     setting->paybtn = pay;
-    setting->payadbtn = payAd;
-    for (int id = kFirstPrizeSkin; id < kFirstPrizeSkin + kPrizeSkinCount; ++id) {
+    for (int id : prizeSkins()) {
         const Color color =
             id < static_cast<int>(modelColors.size()) ? modelColors[static_cast<size_t>(id)] : kLockedIcon;
         setting->infos.push_back({id, {picture(color, false), picture(color, true)}});

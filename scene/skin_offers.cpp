@@ -4,11 +4,13 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/TikToCells.h"
 #include "progression/FreeSkinTip.h"
+#include "progression/HideSkinUI.h"
 #include "progression/ShowSkin.h"
 #include "progression/freeSkin.h"
 #include "scene/effects.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
+#include "services/ShowSdkData.h"
 #include "ui/UIManager.h"
 #include "ui/maskmove.h"
 
@@ -71,8 +73,11 @@ void buildFreeSkin(Built& b, Transform* canvas, const std::vector<Color>& colors
         label->setSizeDelta({290, 80});
     }
     playMark(take->transform(), {-145, 0});
-    ButtonNode("close", t, {0, -300}, {260, 76}, palette::kGrey, "CLOSE",
-               On(ui, [](UIManager& u) { u.closeFreeSkin(); }), 30);
+    take->AddComponent<ShowSdkData>()->isTalkShowNub = 5;
+    // It hides the panel it sits in; the menu's tip check brings the tip back.
+    GameObject* close = ButtonNode("close", t, {0, -300}, {260, 76}, palette::kGrey, "CLOSE", nullptr, 30);
+    auto* hide = close->AddComponent<HideSkinUI>();
+    Bind(close, On(hide, [](HideSkinUI& h) { h.OnClick(); }));
     ui->UIFreeSkin = root;
 }
 

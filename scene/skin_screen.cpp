@@ -13,9 +13,11 @@
 #include "progression/SkinChooseOnClick.h"
 #include "progression/SkinSetting.h"
 #include "progression/SkinTagHandle.h"
+#include "progression/SkinUIHandle.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
 #include "services/ClickMinBtn.h"
+#include "services/ShowSdkData.h"
 #include "ui/DelayShow.h"
 #include "ui/UIManager.h"
 
@@ -52,7 +54,7 @@ engine::Image* quietPanel(GameObject* go, const Color& color, int radius) {
     return image;
 }
 
-GameObject* skinCell(int skinCount) {
+GameObject* skinCell(int skinCount, const engine::Ref<UIManager>& ui, const engine::Ref<ClickMinBtn>& stats) {
     GameObject* cell = Node(kSkinCell, nullptr, {0, 0}, kCellSize);
     // Laid out by the grid from its top edge.
     engine::RectTransform::Of(cell->transform())->setPivot({0.5f, 1});
@@ -61,6 +63,7 @@ GameObject* skinCell(int skinCount) {
     auto* relay = cell->AddComponent<SkinChooseOnClick>();
     cell->AddComponent<engine::Button>()->onClick().AddPersistentListener(
         On(relay, [ref = engine::Ref<GameObject>(cell)](SkinChooseOnClick& r) { r.OnClickSkin(ref.get()); }));
+    if (ClickMinBtn* k = stats.get()) Bind(cell, On(k, [](ClickMinBtn& c) { c.ClickedSkin(); }));
     Transform* t = cell->transform();
 
     GameObject* icon = Node("icon", t, {0, kIconY}, {kIconSize, kIconSize});
@@ -101,6 +104,11 @@ GameObject* skinCell(int skinCount) {
     GameObject* ads = Node("ads", t, {100, 102}, {76, 40});
     quietPanel(ads, palette::kBlue, 20);
     Label("label", ads->transform(), {0, 0}, {76, 40}, 26, {}, palette::kText)->setText("AD");
+    // Seen while the page shows; a return to the game under the free-skin
+    // panel or a message box is no look at it.
+    auto* seen = ads->AddComponent<ShowSdkData>();
+    seen->isTalkShowNub = 5;
+    if (UIManager* u = ui.get()) seen->obj = {u->UIFreeSkin, u->messagebox};
     GameObject* selected = Node("selected", t, {108, 100}, {52, 52});
     QuietImage(selected, CircleSprite(52), palette::kGreen);
     GameObject* shortStroke = Node("a", selected->transform(), {-8, -4}, {8, 20});
@@ -129,10 +137,13 @@ GameObject* skinCell(int skinCount) {
 }
 
 // The templates read the models' colours of the scene being built.
-void registerTemplates(const std::vector<Color>& colors) {
+void registerTemplates(const std::vector<Color>& colors, UIManager* ui, ClickMinBtn* clicks) {
     engine::World& world = engine::World::Get();
     const int count = static_cast<int>(colors.size());
-    world.RegisterPrefab(kSkinCell, [count] { return skinCell(count); });
+    world.RegisterPrefab(kSkinCell,
+                         [count, ref = engine::Ref<UIManager>(ui), stats = engine::Ref<ClickMinBtn>(clicks)] {
+                             return skinCell(count, ref, stats);
+                         });
     for (int i = 0; i < count; ++i) {
         const std::string name = kSkinIconPrefix + std::to_string(i);
         world.RegisterPrefab(
@@ -145,7 +156,7 @@ void registerTemplates(const std::vector<Color>& colors) {
 void BuildSkinScreen(Built& b, engine::Transform* secondary) {
     UIManager* ui = b.ui;
     const std::vector<Color> colors = SkinModelColors(b);
-    registerTemplates(colors);
+    registerTemplates(colors, ui, b.canvas ? b.canvas->GetComponent<ClickMinBtn>() : nullptr);
 
     GameObject* screen = FullScreen("skinUI", secondary);
     Panel(screen, palette::kDim, 0);
@@ -197,8 +208,12 @@ void BuildSkinScreen(Built& b, engine::Transform* secondary) {
     handle->gos = {view};
     BuildSkinDrawPage(b, t, handle, {0, -20}, {640, 840}, colors);
 
-    ButtonNode("close", t, {0, -490}, {300, 90}, palette::kGrey, "CLOSE",
-               On(ui, [](UIManager& u) { u.CloseSkinBox(); }), 36);
+    // Back to the menu, or to the HUD were a run going; the screen closes itself.
+    GameObject* close = ButtonNode("close", t, {0, -490}, {300, 90}, palette::kGrey, "CLOSE",
+                                   On(ui, [](UIManager& u) { u.CloseSkinBox(); }), 36);
+    auto* closer = screen->AddComponent<SkinUIHandle>();
+    closer->SkinGoRoot = screen;
+    Bind(close, On(closer, [](SkinUIHandle& h) { h.ColseSkinUI(); }));
 
     // The page pops in as the screen opens.
     auto* delay = screen->AddComponent<DelayShow>();

@@ -1,11 +1,16 @@
 // The ball's skin models: fifty looks, one shown at a time, each with the
-// effects it hands to the ball controller when worn.
+// effects it hands to the ball controller when worn. The skins won by
+// levels wear a band in the colour of the level being played.
 #include <cmath>
+#include <set>
 
+#include "data/CSV.h"
+#include "data/Config.h"
 #include "engine/anim/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "gameplay/ActiveSkinEffect.h"
+#include "gameplay/ChangeColor.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/SkinsListInfo.h"
 #include "scene/effects.h"
@@ -95,6 +100,26 @@ GameObject* inPlace(GameObject* parent, const char* name, const Color& color, fl
     return go;
 }
 
+// The skins of the skin table that a level unlocks.
+std::set<int> levelSkins() {
+    std::set<int> ids;
+    CSV* table = Config::Instance()->skindata();
+    for (int row = 1; table && row <= table->length; ++row)
+        if (table->getInt(row, "use") != 0 && table->getInt(row, "level") > 0)
+            ids.insert(table->getInt(row, "skinid"));
+    return ids;
+}
+
+// A belt round the ball's middle; wearing the skin tints it.
+void levelBand(GameObject* model) {
+    GameObject* band = GameObject::Create("band", model->transform());
+    band->transform()->setLocalScale({1.08f, 0.42f, 1.08f});
+    band->AddComponent<engine::MeshFilter>()->setSharedMesh(meshes::Sphere());
+    band->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+        engine::Material::Create(engine::shaders::Standard, "skinBand"));
+    model->AddComponent<ChangeColor>()->objs = {band};
+}
+
 }  // namespace
 
 std::vector<Color> SkinModelColors(const Built& b) {
@@ -136,6 +161,7 @@ void BuildSkins(Built& b) {
     GameObject* finish = named(effects::kFinishFx);
     GameObject* boom = named(effects::kBoomFx);
 
+    const std::set<int> banded = levelSkins();
     for (int i = 0; i < kSkinCount; ++i) {
         GameObject* model = GameObject::Create("Skin" + std::to_string(i), list->transform());
         model->transform()->setLocalRotation(engine::Euler(0, 180, 0));
@@ -144,6 +170,7 @@ void BuildSkins(Built& b) {
         look->setColor(skinColor(i));
         model->AddComponent<engine::MeshRenderer>()->setSharedMaterial(look);
         model->AddComponent<engine::Animator>()->setRuntimeAnimatorController(moods());
+        if (banded.count(i)) levelBand(model);
         auto* skin = model->AddComponent<ActiveSkinEffect>();
         skin->_littlePot = littlePot;
         skin->_largePot = largePot;

@@ -9,6 +9,7 @@
 #include "engine/storage/player_prefs.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
+#include "services/ADButton.h"
 #include "services/ShowSdkData.h"
 #include "ui/UIManager.h"
 
@@ -27,9 +28,9 @@ const ApplicationManager::RewardedPlacement ApplicationManager::kMoreCoin = {
 const ApplicationManager::RewardedPlacement ApplicationManager::kTenTimesReward = {
     "LevelRewardControlB.getRewardX10", "RewardScene", "TenTimesReward", 10, false, false, "No10"};
 const ApplicationManager::RewardedPlacement ApplicationManager::kMoreSkinCoin200 = {
-    "UIManager.Add200Coin", "GameScene", "MoreSkinCoin200", 11, true, true, "showReward !isAdReady11"};
+    "UIManager.Add200Coin", "GameScene", "MoreSkinCoin200", 11, true, true, "showReward !isAdReady11", true};
 const ApplicationManager::RewardedPlacement ApplicationManager::kMoreCoin200 = {
-    "adcoin200", "GameScene", "MoreCoin200", 11, false, false, "No11"};
+    "adcoin200", "GameScene", "MoreCoin200", 11, false, false, "No11", true};
 const ApplicationManager::RewardedPlacement ApplicationManager::kGetSkin = {
     "UIManager.UnlockSkin", "SkinScene", "GetSkin", 12, false, false, "No12"};
 
@@ -151,6 +152,10 @@ void ApplicationManager::ShowBanner() {
     if (Plexora* plexora = sdk()) plexora->showBanner(BANNER_UNIT_ID(), 1);
 }
 
+void ApplicationManager::HideBanner() {
+    if (Plexora* plexora = sdk()) plexora->hideBanner(BANNER_UNIT_ID());
+}
+
 PlexoraShowListener ApplicationManager::RewardedListener(int code, std::function<void(int code)> onEarned) {
     // Shared by the callbacks of this one show: the first closed (or failed)
     // callback ends it, so a repeated or stray closed callback grants nothing.
@@ -172,6 +177,10 @@ PlexoraShowListener ApplicationManager::RewardedListener(int code, std::function
 
 ApplicationManager::RewardedShow ApplicationManager::ShowRewardedVideo(const RewardedPlacement& placement,
                                                                        std::function<void(int code)> onEarned) {
+    if (placement.dailyCoinLimit && BaseManager::daycoin >= ADButton::kDailyCoinAdverts) {
+        engine::log::info(std::string(placement.caller) + ": today's coin videos are all claimed");
+        return RewardedShow::LimitReached;
+    }
     if (placement.offlineCheck && LevelManager::getNetState() == 255) return RewardedShow::Offline;
     Plexora* plexora = sdk();
     if (!plexora ||

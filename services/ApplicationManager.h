@@ -30,6 +30,9 @@ public:
         bool notReadyTip;
         // Engine console line when no video is ready.
         const char* notReadyLog;
+        // A coin video: refused once the day's three are claimed, since a
+        // tap can come before the button's rule hides it.
+        bool dailyCoinLimit = false;
     };
     static const RewardedPlacement kLifeUp;
     static const RewardedPlacement kMoreCoin;
@@ -66,10 +69,13 @@ public:
 
     // The banner at the bottom, unless adverts were removed.
     static void ShowBanner();
+    // Off the screen at once, as when adverts are bought away.
+    static void HideBanner();
 
-    enum class RewardedShow { Offline, NotReady, Shown };
+    enum class RewardedShow { LimitReached, Offline, NotReady, Shown };
     // The rewarded-advert road; the caller shows its own tip for Offline and
-    // NotReady. onEarned gets the placement's code, at most once.
+    // NotReady (the button of a reached limit hides itself within a second).
+    // onEarned gets the placement's code, at most once.
     static RewardedShow ShowRewardedVideo(const RewardedPlacement& placement,
                                           std::function<void(int code)> onEarned);
     // The listener of one shown video: only a closed callback for the rewarded

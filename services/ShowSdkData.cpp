@@ -31,6 +31,9 @@ ShowSdkData::ShowSdkData() {
 }
 
 void ShowSdkData::OnEnable() {
+    // A badge hidden and shown again within the second (a panel popping in)
+    // was seen once: one report, a second after it last showed.
+    CancelInvoke("SetCheckShowSdk");
     Invoke("SetCheckShowSdk", 1.f);
 }
 

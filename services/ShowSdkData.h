@@ -1,7 +1,7 @@
 #pragma once
 // Reports to the store SDK that a rewarded-advert badge was seen: 1 s after
-// the badge is enabled (or at once at the first physics step when isFouces is
-// set), and 1 s after the player comes back to the game. The first return
+// the badge is last enabled (or at once at the first physics step when
+// isFouces is set), and 1 s after the player comes back to the game. The first return
 // after launch, and the first after a level-end interstitial, only arm the
 // focus report.
 #include <string>

@@ -122,6 +122,7 @@ void Plexora::init(const PlexoraInitConfig& config) {
     }
     initialized_ = true;
     env_ = config.env;
+    warm_ = simulation().warmStart && online();
     log::info("[Plexora] desktop stand-in ready: adverts are simulated");
 }
 
@@ -133,6 +134,15 @@ void Plexora::setEnv(const std::string& env) {
         env_ = PlexoraEnv::Test;
     else
         log::warning("[Plexora] setEnv: unknown environment '" + env + "' ignored");
+}
+
+Plexora::Unit& Plexora::rewardedUnit(const std::string& unitId) {
+    auto [it, made] = rewarded_.try_emplace(unitId);
+    if (made && warm_) {
+        warm_ = false;
+        it->second.loaded = true;
+    }
+    return it->second;
 }
 
 void Plexora::startLoad(Unit& unit) {
@@ -160,6 +170,13 @@ void Plexora::showBanner(const std::string& unitId, int gravity) {
     refreshScreen();
 }
 
+void Plexora::hideBanner(const std::string& unitId) {
+    record({{"call", "hideBanner"}, {"unit", unitId}});
+    if (!ready("hideBanner")) return;
+    bannerWanted_ = false;
+    refreshScreen();
+}
+
 void Plexora::loadInterstitialAd(const std::string& unitId) {
     record({{"call", "loadInterstitialAd"}, {"unit", unitId}});
     if (!ready("loadInterstitialAd")) return;
@@ -181,14 +198,14 @@ void Plexora::showInterstitialAd(const std::string& unitId, const PlexoraShowLis
 void Plexora::loadRewardedAd(const std::string& unitId) {
     record({{"call", "loadRewardedAd"}, {"unit", unitId}});
     if (!ready("loadRewardedAd")) return;
-    startLoad(rewarded_[unitId]);
+    startLoad(rewardedUnit(unitId));
 }
 
 bool Plexora::isRewardedAdReady(const std::string& unitId, const std::string& scenePlacement) {
     bool answer = false;
     if (initialized_) {
         auto scripted = simulation().rewardedReadyFor(unitId, scenePlacement, "");
-        answer = scripted ? *scripted : online() && rewarded_[unitId].loaded;
+        answer = scripted ? *scripted : online() && rewardedUnit(unitId).loaded;
     }
     record({{"call", "isRewardedAdReady"}, {"unit", unitId}, {"scene", scenePlacement}, {"result", answer}});
     return answer;
@@ -199,7 +216,7 @@ bool Plexora::isRewardedAdReady(const std::string& unitId, const std::string& sc
     bool answer = false;
     if (initialized_) {
         auto scripted = simulation().rewardedReadyFor(unitId, scenePlacement, subPlacement);
-        answer = scripted ? *scripted : online() && rewarded_[unitId].loaded;
+        answer = scripted ? *scripted : online() && rewardedUnit(unitId).loaded;
     }
     record({{"call", "isRewardedAdReady"},
             {"unit", unitId},
@@ -241,7 +258,7 @@ void Plexora::show(AdKind kind, const std::string& unitId, const PlexoraShowList
     const Simulation& sim = simulation();
     if (!initialized_) return failShow(unitId, listener, kErrorNotInitialized, "the SDK is not initialised");
     if (showing_) return failShow(unitId, listener, kErrorAlreadyShowing, "an advert is already showing");
-    Unit& unit = kind == AdKind::Rewarded ? rewarded_[unitId] : interstitials_[unitId];
+    Unit& unit = kind == AdKind::Rewarded ? rewardedUnit(unitId) : interstitials_[unitId];
     bool available = online() && unit.loaded;
     if (kind == AdKind::Rewarded) available = available || sim.anyRewardedScriptedReady(unitId);
     if (!available) return failShow(unitId, listener, kErrorNotReady, "no advert is loaded");

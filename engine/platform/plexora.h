@@ -7,6 +7,8 @@
 // Desktop behaviour, honest and visible:
 //   - an advert loads a moment after its load call while online (never
 //     offline) and is ready while online; readiness is false before init;
+//   - an SDK initialised online has warmed up: the first rewarded unit it
+//     is asked about or told to load has its video cached already;
 //   - a rewarded video is an on-screen panel saying it is simulated; it closes
 //     itself after a few seconds and then reports the reward, exactly once;
 //     an interstitial is a shorter panel; the banner a strip at the bottom
@@ -74,6 +76,8 @@ public:
     void preloadBannerAd(const std::string& unitId);
     // Gravity 1 puts the banner at the bottom of the screen, anything else at the top.
     void showBanner(const std::string& unitId, int gravity);
+    // Takes the banner off the screen until the next showBanner.
+    void hideBanner(const std::string& unitId);
 
     void loadInterstitialAd(const std::string& unitId);
     bool isInterstitialAdReady(const std::string& unitId, const std::string& scenePlacement);
@@ -114,6 +118,8 @@ public:
         float loadSeconds = 1.5f;          // from a load call to ready
         float rewardedSeconds = 5.f;       // a rewarded video, start to close
         float interstitialSeconds = 2.5f;  // an interstitial
+        // The first rewarded video is cached by the time init returns online.
+        bool warmStart = true;
         RewardedOutcome rewardedOutcome = RewardedOutcome::Earned;
         bool pauseGame = true;  // focus and pause events around full-screen adverts
         // A faulty SDK that reports closed twice; the second never reaches the listener.
@@ -151,6 +157,8 @@ private:
     };
 
     bool ready(const std::string& call);  // logs the refusal before init
+    // A rewarded unit's state, the warm video's unit loaded from the start.
+    Unit& rewardedUnit(const std::string& unitId);
     void startLoad(Unit& unit);
     bool online() const;
     void show(AdKind kind, const std::string& unitId, const PlexoraShowListener& listener);
@@ -163,6 +171,7 @@ private:
     void notifyScreen();
 
     bool initialized_ = false;
+    bool warm_ = false;  // the warm video is still to be handed to a unit
     PlexoraEnv env_ = PlexoraEnv::Prod;
     double now_ = 0;
     std::map<std::string, Unit> interstitials_;

@@ -148,14 +148,39 @@ TEST_F(AdvertOffersTest, TheThirdClaimOfTheDayEmptiesTheCounterAndHidesTheButton
     EXPECT_FALSE(coinButton()->activeSelf());
 }
 
-TEST_F(AdvertOffersTest, AClickBeforeTheButtonHidesCountsAFourthClaim) {
-    PlayerPrefs::SetInt("daycoin", 3);
+TEST_F(AdvertOffersTest, ATapBeforeTheButtonHidesStartsNoFourthVideo) {
+    PlayerPrefs::SetInt("daycoin", 2);
+    loopReady();
     scriptReady("GameScene", "MoreCoin200");
     loadScene();
-    find<adcoin200>()->onClick();
+    seconds(1.1);
+    tapOn(coinButton());
+    ASSERT_TRUE(until([] { return BaseManager::daycoin == 3; }));
+    const int coins = BaseManager::currentCoin;
+    // The button's rule has not looked again yet.
+    ASSERT_TRUE(coinButton()->activeSelf());
+    testsupport::LogCapture console;
+    tapOn(coinButton());
     seconds(1);
     EXPECT_EQ(videosShown(), 1);
-    EXPECT_EQ(BaseManager::daycoin, 4);
+    EXPECT_EQ(BaseManager::daycoin, 3);
+    EXPECT_EQ(BaseManager::currentCoin, coins);
+    EXPECT_TRUE(console.contains("today's coin videos are all claimed"));
+    EXPECT_FALSE(coinButton()->activeSelf());
+}
+
+TEST_F(AdvertOffersTest, BothCoinVideosRefuseOnceThreeAreClaimed) {
+    PlayerPrefs::SetInt("daycoin", 3);
+    scriptReady("GameScene", "MoreCoin200");
+    scriptReady("GameScene", "MoreSkinCoin200");
+    loadScene();
+    find<adcoin200>()->onClick();
+    ui->Add200Coin();
+    seconds(1);
+    EXPECT_EQ(videosShown(), 0);
+    EXPECT_EQ(BaseManager::daycoin, 3);
+    // The buttons hide themselves: no tip is needed.
+    EXPECT_TRUE(tips().empty());
 }
 
 TEST_F(AdvertOffersTest, ANewDayShowsThreeClaimsAgain) {

@@ -117,6 +117,13 @@ TEST_F(GiftShopTest, TheSceneOpensTheShippedReviveListWithItsPrices) {
     EXPECT_EQ(iconNames(listed[0]), std::vector<std::string>{listed[0]->Revive});
 }
 
+TEST_F(GiftShopTest, NoShippedItemIsPaidByAVideo) {
+    // No advert purchase exists: a cell saying "free" could never be bought.
+    load();
+    ASSERT_FALSE(config->_Gifts->empty());
+    for (const GiftItemConfigInstanceCSV& row : *config->_Gifts) EXPECT_EQ(row.money.seead, 0) << row.nID;
+}
+
 TEST_F(GiftShopTest, TheSpiritListAndTheHiddenTypeNeverShow) {
     load();
     useTable(

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/LanguageManager.h"
@@ -69,6 +70,18 @@ protected:
     }
     static engine::Color badge() {
         return panel()->transform()->Find("C/button")->gameObject()->GetComponent<engine::Image>()->color();
+    }
+    // The panel opened from the menu, as the player opens it.
+    void openFromMenu() {
+        tapOn(engine::GameObject::Find("Canvas/mainScence/signInButton"));
+        step();
+        ASSERT_TRUE(panel()->activeSelf());
+    }
+    void tapDay(int day) { tapOn(cell(day)->gameObject()); }
+    void tapBadge() { tapOn(panel()->transform()->Find("C/button")->gameObject()); }
+    // Coins and revive coins held.
+    static std::pair<int, int> wallet() {
+        return {BaseManager::currentCoin, BaseManager::currentReverseMoney};
     }
 };
 
@@ -261,6 +274,96 @@ TEST_F(SignInTest, TheSceneCheckNamesAMissingDay) {
     EXPECT_EQ(mentions(problems), 2);
     EXPECT_NE(std::find(problems.begin(), problems.end(), "\"7day\" has no cell for day 4"), problems.end());
     EXPECT_NE(std::find(problems.begin(), problems.end(), "sign-in day 5 lacks \"mengban\""), problems.end());
+}
+
+TEST_F(SignInTest, TodaysCellPaysItsBundleOnceAndThenShowsAsGot) {
+    setToday(2024, 3, 10);
+    loadScene();
+    openFromMenu();
+    ASSERT_EQ(look(1), Look::Today);
+    const auto [coins, revives] = wallet();
+    tapDay(1);
+    // Day 1 of the shipped table: 50 coins and a revive coin.
+    EXPECT_EQ(wallet(), std::make_pair(coins + 50, revives + 1));
+    EXPECT_EQ(look(1), Look::Got);
+    EXPECT_EQ(PlayerPrefs::GetInt(Acitivity7DayInit::kDayClaimedKey), 1);
+    // Neither a second tap nor a reload the same day pays again.
+    tapDay(1);
+    loadScene();
+    openFromMenu();
+    EXPECT_EQ(look(1), Look::Got);
+    tapDay(1);
+    EXPECT_EQ(wallet(), std::make_pair(coins + 50, revives + 1));
+
+    // The next day's cell is today's now, and pays its own bundle.
+    setToday(2024, 3, 11);
+    loadScene();
+    openFromMenu();
+    EXPECT_EQ(look(2), Look::Today);
+    tapDay(2);
+    EXPECT_EQ(wallet(), std::make_pair(coins + 150, revives + 2));
+    EXPECT_EQ(look(2), Look::Got);
+}
+
+TEST_F(SignInTest, OnlyTodaysCellCanBeClaimed) {
+    setToday(2024, 3, 10);
+    PlayerPrefs::SetInt("rewardsTimes", 3);
+    PlayerPrefs::SetString("lastrewards", "2024#3#9#0#0");
+    loadScene();
+    openFromMenu();
+    ASSERT_EQ(BaseManager::rewardsTimes, 4);
+    const auto before = wallet();
+    // A day gone by, days to come, and the loop badge before day 8.
+    for (int day : {1, 3, 5, 7}) tapDay(day);
+    tapBadge();
+    EXPECT_EQ(wallet(), before);
+    EXPECT_FALSE(PlayerPrefs::HasKey(Acitivity7DayInit::kDayClaimedKey));
+    EXPECT_FALSE(PlayerPrefs::HasKey("SignLoopDate"));
+    tapDay(4);
+    EXPECT_EQ(wallet(), std::make_pair(before.first + 200, before.second + 2));
+}
+
+TEST_F(SignInTest, TheLoopRewardIsPaidOnceADayAndStoresTheDate) {
+    struct Case {
+        const char* what;
+        bool byBadge;
+    } cases[] = {{"the badge", true}, {"the seventh cell", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setToday(2024, 3, 10);
+        PlayerPrefs::SetInt("rewardsTimes", 8);
+        PlayerPrefs::SetString("lastrewards", "2024#3#9#0#0");
+        PlayerPrefs::SetString("SignLoopDate", engine::DateTime::Now().AddDays(-1).ToString());
+        loadScene();
+        openFromMenu();
+        ASSERT_EQ(look(7), Look::Today);
+        const auto [coins, revives] = wallet();
+        c.byBadge ? tapBadge() : tapDay(7);
+        // The loop reward of the shipped table: 200 coins and two revive coins.
+        EXPECT_EQ(wallet(), std::make_pair(coins + 200, revives + 2));
+        const auto stored = engine::DateTime::Parse(PlayerPrefs::GetString("SignLoopDate"));
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->Date(), engine::DateTime::Today());
+        EXPECT_EQ(look(7), Look::Got);
+        const float grey = 137.f / 255;
+        EXPECT_EQ(badge(), engine::Color(grey, grey, grey, 1));
+        EXPECT_FALSE(Acitivity7DayInit::loopGet);
+        // A second tap of either, or a reload, pays nothing more today.
+        tapBadge();
+        tapDay(7);
+        loadScene();
+        openFromMenu();
+        tapBadge();
+        EXPECT_EQ(wallet(), std::make_pair(coins + 200, revives + 2));
+        // The day claim of sign-in day 9 is no cell's: the loop is the reward.
+        setToday(2024, 3, 11);
+        loadScene();
+        openFromMenu();
+        EXPECT_EQ(look(7), Look::Today);
+        tapBadge();
+        EXPECT_EQ(wallet(), std::make_pair(coins + 400, revives + 4));
+        PlayerPrefs::DeleteAll();
+    }
 }
 
 }  // namespace

@@ -314,7 +314,8 @@ TEST_F(SkinDrawTest, TheTabsSwitchBetweenThePages) {
     EXPECT_TRUE(shown(tabs->bg2));
     EXPECT_EQ(prizeCells().size(), static_cast<size_t>(kLastPrize - kFirstPrize + 1));
     EXPECT_TRUE(shown(draw->paybtn));
-    EXPECT_TRUE(shown(draw->payadbtn));
+    // No video pays for a draw: no advert draw is offered.
+    EXPECT_EQ(draw->payadbtn.get(), nullptr);
 
     click(tabs->transform()->Find("tab1")->gameObject());
     step();
@@ -338,6 +339,44 @@ TEST_F(SkinDrawTest, TheLoadCheckNamesAPrizeSkinWithoutPictures) {
     EXPECT_EQ(found.size(), 2u);
     EXPECT_TRUE(names("the prize skin 33 lacks its two pictures"));
     EXPECT_TRUE(names("the prize skin 45 has no pictures on the prize-draw page"));
+}
+
+TEST_F(SkinDrawTest, ThePrizeSkinsAreTheTablesPrizeRows) {
+    // Prize rows 3 and 44; one not in use and one of the condition page left out.
+    skinTable(
+        "3,1,1,1,0,0,0,0,1,0,SKIN_NAME_3,SKIN_DESC_DRAW\n"
+        "7,1,1,0,5,0,0,0,0,0,SKIN_NAME_7,SKIN_DESC_LEVEL\n"
+        "45,0,1,1,0,0,0,0,2,0,SKIN_NAME_45,SKIN_DESC_DRAW\n"
+        "44,1,1,1,0,0,0,0,3,0,SKIN_NAME_44,SKIN_DESC_DRAW\n");
+    loadPage();
+    std::vector<int> ids;
+    for (const Type1SkinInfo& info : draw->infos) ids.push_back(info.id);
+    EXPECT_EQ(ids, (std::vector<int>{3, 44}));
+    EXPECT_TRUE(scene::CheckGameScene().empty());
+}
+
+TEST_F(SkinDrawTest, TheCoinVideoBesideTheDrawPaysTwoHundred) {
+    loopReady();
+    scriptReady("GameScene", "MoreSkinCoin200");
+    engine::Plexora::simulation().rewardedSeconds = 0.5f;
+    loadPage();
+    ui->OpenSkinBox();
+    seconds(0.5);
+    tapOn(tabs->transform()->Find("tab2")->gameObject());
+    seconds(1.1);
+    engine::GameObject* video = tabs->gos[1]->transform()->Find("Add200Coin/Add200CoinBtn")->gameObject();
+    ASSERT_TRUE(tabs->gos[1]->activeInHierarchy());
+    ASSERT_TRUE(video->activeInHierarchy());
+    const int coins = BaseManager::currentCoin;
+    tapOn(video);
+    ASSERT_TRUE(until([] { return BaseManager::daycoin == 1; }));
+    seconds(0.5);
+    EXPECT_EQ(BaseManager::currentCoin, coins + 200);
+    EXPECT_EQ(tipTexts(), std::vector<std::string>{localized("GETREWARDSCOIN", "200")});
+    // The third claim of the day takes the button away.
+    BaseManager::daycoin = 3;
+    seconds(1.1);
+    EXPECT_FALSE(video->activeSelf());
 }
 
 }  // namespace

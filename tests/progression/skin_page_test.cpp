@@ -5,12 +5,16 @@
 #include <functional>
 
 #include "engine/anim/animation.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
+#include "gameplay/ChangeColor.h"
 #include "gameplay/PlayAnimationOnstart.h"
+#include "gameplay/SkinsListInfo.h"
 #include "progression/SkinTagHandle.h"
 #include "tests/progression/skins_fixture.h"
 
+using engine::PlayerPrefs;
 using skinstest::SkinsTest;
 
 namespace {
@@ -205,28 +209,85 @@ TEST_F(SkinPageTest, TheBadgesLightWhenSomethingCanBeClaimed) {
     }
 }
 
-TEST_F(SkinsTest, TheScrollBringsTheWornSkinIntoView) {
-    load();
-    struct Case {
-        int worn;
-        int cellsDown;  // how far the content moves, in cell heights
-    } cases[] = {{12, 7}, {5, 0}, {3, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.worn);
-        BaseManager::currentSkin = c.worn;
-        ui->CloseSkinBox();
-        ui->OpenSkinBox();
+TEST_F(SkinsTest, TheScrollBringsTheWornCellFullyIntoView) {
+    // Every kind of place: the first rows, ids beyond the prize skins (which
+    // have no cell here), the owned-from-the-start 24 and 25, the last rows.
+    const int worn[] = {0, 1, 3, 5, 6, 12, 17, 18, 19, 23, 24, 25, 28, 29, 42, 44, 46, 47, 48};
+    for (int id : worn) {
+        SCOPED_TRACE(id);
+        PlayerPrefs::SetString("strSkin", std::string(50, '1'));
+        PlayerPrefs::SetInt("currentSkin", id);
+        load();
+        ASSERT_EQ(BaseManager::currentSkin, id);
+        tapOn(engine::GameObject::Find("skinButton"));
         step(30);
         EXPECT_FALSE(page->isChange);
+        CSCell* c = cell(id);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(shown(c->selected), c->open) << "the worn mark";
+        const engine::Rect view = engine::RectTransform::Of(page->transform())->screenRect();
+        const engine::Rect seen = engine::RectTransform::Of(c->transform())->screenRect();
+        EXPECT_GE(seen.yMin(), view.yMin() - 0.5f);
+        EXPECT_LE(seen.yMax(), view.yMax() + 0.5f);
+        // The content keeps its fitted height and stands still.
         auto* last = engine::RectTransform::Of(page->copyLast->transform());
         auto* content = engine::RectTransform::Of(page->transform()->Find("layout"));
-        const float h = last->rect().height;
-        const float height = std::max(h - last->anchoredPosition().y, 800.f);
-        EXPECT_FLOAT_EQ(content->rect().height, height);
-        const float offset = c.cellsDown > 0 ? h * static_cast<float>(c.cellsDown) - 10 : 0;
-        EXPECT_FLOAT_EQ(content->anchoredPosition().y, offset - height);
+        EXPECT_FLOAT_EQ(content->rect().height,
+                        std::max(last->rect().height - last->anchoredPosition().y, 800.f));
         EXPECT_EQ(page->GetComponent<engine::ScrollRect>()->velocity(), (engine::Vector2{0, 0}));
     }
+}
+
+TEST_F(SkinsTest, AWornSkinWithoutACellHereShowsTheTopOfTheGrid) {
+    PlayerPrefs::SetString("strSkin", std::string(50, '1'));
+    PlayerPrefs::SetInt("currentSkin", 35);
+    load();
+    ui->OpenSkinBox();
+    step(30);
+    auto* content = engine::RectTransform::Of(page->transform()->Find("layout"));
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, -content->rect().height);
+}
+
+// The band of a model that takes the level colour; null for any other.
+static engine::MeshRenderer* bandOf(int id) {
+    auto* list = engine::GameObject::Find(SkinsListInfo::kObjectName)->GetComponent<SkinsListInfo>();
+    auto* marks = list->skin(id)->GetComponent<ChangeColor>();
+    if (!marks || marks->objs.empty() || !marks->objs[0]) return nullptr;
+    return marks->objs[0]->GetComponent<engine::MeshRenderer>();
+}
+
+TEST_F(SkinsTest, TheSkinsWonByLevelsWearTheLevelColour) {
+    struct Case {
+        int id;
+        bool banded;
+    } cases[] = {{1, true},  {5, true},  {26, true}, {29, true},  {44, true},  {45, true},  {48, true},
+                 {0, false}, {6, false}, {8, false}, {13, false}, {18, false}, {24, false}, {33, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        PlayerPrefs::SetString("strSkin", std::string(50, '1'));
+        PlayerPrefs::SetInt("currentSkin", c.id);
+        load();
+        // The load wears the stored skin.
+        engine::MeshRenderer* band = bandOf(c.id);
+        ASSERT_EQ(band != nullptr, c.banded);
+        if (band) {
+            EXPECT_EQ(band->materials()[0]->color(), mc->levelColor);
+        }
+    }
+}
+
+TEST_F(SkinsTest, WearingALevelSkinFromItsCellTintsItsBand) {
+    PlayerPrefs::SetString("strSkin", std::string(50, '1'));
+    PlayerPrefs::SetInt("currentSkin", 1);
+    load();
+    const engine::Color green{0.2f, 0.9f, 0.3f, 1};
+    mc->levelColor = green;
+    tapOn(engine::GameObject::Find("skinButton"));
+    step(30);
+    tapOn(cell(2)->gameObject());
+    EXPECT_EQ(BaseManager::currentSkin, 2);
+    EXPECT_EQ(bandOf(2)->materials()[0]->color(), green);
+    EXPECT_NE(bandOf(1)->materials()[0]->color(), green);
 }
 
 TEST_F(SkinsTest, TheMenuButtonOpensTheSkinScreenAndCloseReturns) {
@@ -248,6 +309,24 @@ TEST_F(SkinsTest, TheMenuButtonOpensTheSkinScreenAndCloseReturns) {
 
     ui->UpdateSkinBox();
     EXPECT_FALSE(ui->skinBox->activeSelf());
+}
+
+TEST_F(SkinsTest, TheCloseButtonReturnsToWhereThePlayerWas) {
+    struct Case {
+        bool playing;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playing ? "during a run" : "on the menu");
+        LevelManager::go2Next = c.playing;
+        load();
+        ui->OpenSkinBox();
+        seconds(0.5);
+        ASSERT_FALSE(ui->gameScence->activeSelf());
+        tapOn(ui->skinUI->transform()->Find("skinPage/close")->gameObject());
+        EXPECT_FALSE(ui->skinUI->activeSelf());
+        EXPECT_EQ(ui->mainScence->activeSelf(), !c.playing);
+        EXPECT_EQ(ui->gameScence->activeSelf(), c.playing);
+    }
 }
 
 TEST_F(SkinPageTest, TheTabHandlerAlwaysOpensTheConditionTab) {

@@ -256,4 +256,13 @@ TEST_F(SkinsTest, TheSceneWakeOffersAReachedSkinWhenAVideoIsReady) {
     }
 }
 
+TEST_F(SkinsTest, TheFirstLoadAfterLaunchOffersAReachedSkin) {
+    // Nothing scripted: the store SDK starts up with its first video cached.
+    PlayerPrefs::SetInt("currentLevel", 10);
+    load();
+    EXPECT_EQ(ui->LevSkinList, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(ui->unlockSkin == 1 || ui->unlockSkin == 2) << ui->unlockSkin;
+    EXPECT_TRUE(ui->UIFreeSkin->activeSelf());
+}
+
 }  // namespace

@@ -225,6 +225,20 @@ TEST_F(BadgeTest, ABadgeHiddenWithinTheSecondReportsNothing) {
     EXPECT_EQ(impressions(), 0u);
 }
 
+TEST_F(BadgeTest, ABadgeShownAgainWithinTheSecondReportsOnceASecondAfterItLastShowed) {
+    ShowSdkData* badge = makeBadge(4);
+    step(30);
+    badge->gameObject()->SetActive(false);
+    step(3);
+    badge->gameObject()->SetActive(true);
+    step(58);
+    EXPECT_EQ(impressions(), 0u);
+    step(3);
+    EXPECT_EQ(impressions(), 1u);
+    seconds(2);
+    EXPECT_EQ(impressions(), 1u);
+}
+
 TEST_F(BadgeTest, OtherKindsReportNothing) {
     makeBadge(0);
     makeBadge(7, nullptr, true);

@@ -168,6 +168,26 @@ TEST_F(FacadeTest, OfflineRefusalComesBeforeTheSdkIsAsked) {
     }
 }
 
+TEST_F(FacadeTest, OnlyTheCoinVideosStopAtThreeADay) {
+    BaseManager::daycoin = 3;
+    for (const ApplicationManager::RewardedPlacement* p : ApplicationManager::RewardedPlacements()) {
+        SCOPED_TRACE(p->caller);
+        scriptReady(p->scenePlacement, p->subPlacement);
+        const size_t shown = sdkCalls("showRewardedAd").size();
+        const bool coins = p->code == 11;
+        EXPECT_EQ(p->dailyCoinLimit, coins);
+        EXPECT_EQ(ApplicationManager::ShowRewardedVideo(*p, grant()),
+                  coins ? Show::LimitReached : Show::Shown);
+        EXPECT_EQ(sdkCalls("showRewardedAd").size(), shown + (coins ? 0 : 1));
+        playVideo();
+    }
+    BaseManager::daycoin = 2;
+    scriptReady("GameScene", "MoreCoin200");
+    EXPECT_EQ(ApplicationManager::ShowRewardedVideo(ApplicationManager::kMoreCoin200, grant()), Show::Shown);
+    playVideo();
+    BaseManager::daycoin = 0;
+}
+
 TEST_F(FacadeTest, AVideoClosedEarlyOrFailingGrantsNothing) {
     scriptReady("GameScene", "LifeUp");
     Plexora::simulation().rewardedOutcome = Plexora::RewardedOutcome::ClosedEarly;

@@ -34,11 +34,15 @@ protected:
     ApplicationManager* ads = nullptr;
     testsupport::LogCapture console;
 
+    // A cold SDK: a test loads or scripts every video it needs.
     void SetUp() override {
-        engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::setInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Plexora::simulation().warmStart = false;
         sdk = MakeSdkObject();
         ads = MakeFacade();
     }
+    void TearDown() override { engine::Plexora::simulation() = engine::Plexora::Simulation(); }
     // Enough frames for the given seconds of game time to pass.
     void seconds(double s) { step(static_cast<int>(std::ceil(s * 60.0)) + 1); }
     void offline() {

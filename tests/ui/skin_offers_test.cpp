@@ -182,6 +182,8 @@ TEST_F(SkinOffersTest, TappingTheTipOpensThePanelAndCloseClosesIt) {
     EXPECT_FALSE(ui->UIFreeSkinTip->activeSelf());
     tapOn(child(ui->UIFreeSkin.get(), "panel/close"));
     EXPECT_FALSE(ui->UIFreeSkin->activeSelf());
+    // The menu's check brings the tip back at its next frame.
+    step();
     EXPECT_TRUE(ui->UIFreeSkinTip->activeSelf());
 }
 

@@ -57,11 +57,14 @@ class PlexoraTest : public testsupport::WorldTest {
 protected:
     Plexora* sdk = nullptr;
 
+    // A cold SDK unless a test warms it: every video loads from its call.
     void SetUp() override {
+        Plexora::simulation().warmStart = false;
         auto* go = GameObject::Create("PlexoraSDK");
         DontDestroyOnLoad(go);
         sdk = go->AddComponent<Plexora>();
     }
+    void TearDown() override { Plexora::simulation() = Plexora::Simulation(); }
     void init() {
         PlexoraInitConfig config;
         config.mainHostClass = "org.zandorin.game.MainActivity";
@@ -118,6 +121,32 @@ TEST_F(PlexoraTest, RewardedIsReadyAMomentAfterLoadingWhileOnline) {
     EXPECT_FALSE(sdk->isRewardedAdReady(kRewarded, "loop"));
     Application::setInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
     EXPECT_TRUE(sdk->isRewardedAdReady(kRewarded, "loop"));
+}
+
+TEST_F(PlexoraTest, AnSdkStartedOnlineHasItsFirstRewardedVideoCached) {
+    Plexora::simulation().warmStart = true;
+    init();
+    // The first unit asked about is ready at once; another loads as usual.
+    EXPECT_TRUE(sdk->isRewardedAdReady(kRewarded, "loop"));
+    EXPECT_TRUE(sdk->isRewardedAdReady(kRewarded, "SkinScene", "GetSkin"));
+    sdk->loadRewardedAd("otherunit1");
+    EXPECT_FALSE(sdk->isRewardedAdReady("otherunit1", "loop"));
+    // Once watched, the next video of the unit takes its load time.
+    Events ev;
+    sdk->showRewardedAd(kRewarded, ev.listener());
+    seconds(Plexora::simulation().rewardedSeconds + 0.5);
+    ASSERT_EQ(ev.names().back(), "closed-earned");
+    EXPECT_FALSE(sdk->isRewardedAdReady(kRewarded, "loop"));
+    seconds(Plexora::simulation().loadSeconds);
+    EXPECT_TRUE(sdk->isRewardedAdReady(kRewarded, "loop"));
+}
+
+TEST_F(PlexoraTest, AnSdkStartedOfflineHasNothingCached) {
+    Plexora::simulation().warmStart = true;
+    Application::setInternetReachability(NetworkReachability::NotReachable);
+    init();
+    Application::setInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_FALSE(sdk->isRewardedAdReady(kRewarded, "loop"));
 }
 
 TEST_F(PlexoraTest, NothingLoadsOffline) {
@@ -303,6 +332,20 @@ TEST_F(PlexoraTest, BannerShowsOnceLoadedWhileOnline) {
     step();
     EXPECT_TRUE(sdk->screen().banner);
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(PlexoraTest, HiddenBannerStaysOffUntilShownAgain) {
+    init();
+    sdk->showBanner(kBanner, 1);
+    seconds(Plexora::simulation().loadSeconds);
+    ASSERT_TRUE(sdk->screen().banner);
+    sdk->hideBanner(kBanner);
+    EXPECT_FALSE(sdk->screen().banner);
+    seconds(2 * Plexora::simulation().loadSeconds);
+    EXPECT_FALSE(sdk->screen().banner);
+    EXPECT_EQ(linesWhere(log(), "call", "hideBanner").size(), 1u);
+    sdk->showBanner(kBanner, 1);
+    EXPECT_TRUE(sdk->screen().banner);
 }
 
 TEST_F(PlexoraTest, EveryCallIsLogged) {
