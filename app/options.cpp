@@ -13,7 +13,7 @@ std::string UsageText() {
            "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
            "  --seed N            seed the random generator (reproducible runs)\n"
            "  --data-dir DIR      where saves live (default $XDG_DATA_HOME/zandorin)\n"
-           "  --lang CODE         language instead of the system's (en, fr, de, es, ru, ja, ko, zh_CN, zh_TW)\n"
+           "  --lang CODE         language instead of the system's (en, de, it, es, pt, ja, zh_CN, fr, ru)\n"
            "  --offline           act as if there were no network\n"
            "  --set KEY=VALUE     override a setting\n"
            "  --help              this text\n";
