@@ -23,6 +23,7 @@
 #include "scene/FitContentHeight.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
+#include "services/ClickMinBtn.h"
 #include "ui/DelayShow.h"
 #include "ui/TiliAddChild.h"
 #include "ui/TiliUpdate.h"
@@ -478,8 +479,11 @@ void buildResourceShop(Built& b, engine::Transform* secondFuncBox) {
     GameObject* box = PanelNode("panel", notice->transform(), {0, 40}, {560, 360}, palette::kPanel, 40);
     picture("spirit", box->transform(), {0, 90}, {100, 100}, spiritPicture());
     ui->UINoSpiritTip = KeyLabel("text", box->transform(), {0, -10}, {500, 80}, 36, "NOSPIRIT");
-    ButtonNode("ok", box->transform(), {0, -110}, {260, 90}, palette::kBlue, "OK",
-               On(ui, [](UIManager& u) { u.hideNoSpiritUI(); }), 38, true);
+    GameObject* ok = ButtonNode("ok", box->transform(), {0, -110}, {260, 90}, palette::kBlue, "OK",
+                                On(ui, [](UIManager& u) { u.hideNoSpiritUI(); }), 38, true);
+    // It leads to the shop's spirit (power) list.
+    if (auto* clicks = b.canvas->GetComponent<ClickMinBtn>())
+        Bind(ok, On(clicks, [](ClickMinBtn& k) { k.ClickedBtnPower(); }));
     notice->SetActive(false);
     ui->UINoSpirit = notice;
 }
@@ -528,6 +532,9 @@ void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
         GameObject* tab = ButtonNode(std::string("tab") + std::to_string(type), tabs->transform(), {x, 0},
                                      {190, 68}, palette::kBlue, key,
                                      On(ui, [shopType](UIManager& u) { u.OpenResourceBox(shopType); }), 30);
+        // The revive-coin list counts its own press.
+        if (auto* clicks = b.canvas->GetComponent<ClickMinBtn>(); clicks && type == 2)
+            Bind(tab, On(clicks, [](ClickMinBtn& k) { k.ClickedBtnResurgence(); }));
         marks->tabs.push_back({tab->GetComponent<engine::Image>(),
                                tab->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>(),
                                type});
@@ -591,6 +598,8 @@ void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
                        "SHOP_TITLE", On(ui, [](UIManager& u) { u.OpenResourceBox(0); }), 32, false, {0, 1});
         if (auto* label = button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>())
             label->setColor(palette::kTextDark);
+        if (auto* clicks = b.canvas->GetComponent<ClickMinBtn>())
+            Bind(button, On(clicks, [](ClickMinBtn& k) { k.Mian_ShowShop(); }));
     }
 }
 

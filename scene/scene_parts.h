@@ -80,6 +80,9 @@ void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, e
 // reward_popups.cpp: the level-reward dialog, the coin reward pop-up and the
 // level-reward icon with its tip among UIButton's menu buttons.
 void BuildRewardPopups(Built& b, engine::Transform* canvas);
+// debug_buttons.cpp: developers' buttons on the menu and the HUD, only in
+// builds without NDEBUG.
+void BuildDebugButtons(Built& b, engine::Transform* canvas);
 // services.cpp: the probes and reporters that live on scene objects.
 void BuildServices(Built& b);
 

@@ -99,6 +99,8 @@ void BuildMainScreen(Built& b, engine::Transform* canvas) {
     GameObject* skins = ButtonNode("skinButton", t, {-200, 322}, {180, 84}, palette::kAccent, "SKINS",
                                    On(ui, [](UIManager& u) { u.OpenSkinBox(); }), 30, false, kBottom);
     if (auto* label = textOf(skins)) label->setColor(palette::kTextDark);
+    if (auto* clicks = b.canvas->GetComponent<ClickMinBtn>())
+        Bind(skins, On(clicks, [](ClickMinBtn& k) { k.Mian_OpenSkin(); }));
     ui->UISkinTip = PanelNode("UISkinTip", skins->transform(), {82, 34}, {30, 30}, palette::kRed, 15);
     GameObject* bigTip =
         PanelNode("UISkinTipBIG", skins->transform(), {-40, 66}, {64, 44}, palette::kRed, 22);
