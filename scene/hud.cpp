@@ -123,7 +123,8 @@ void BuildHud(Built& b, engine::Transform* canvas) {
     depth->SetActive(false);
     b.ui->depthBox = depth;
 
-    GameObject* stage = Node("stageText", t, {0, -520}, {640, 80}, kTop);
+    // Above the level bar, clear of the best score and the ball.
+    GameObject* stage = Node("stageText", t, {0, -245}, {640, 80}, kTop);
     Label("Text", stage->transform(), {0, 0}, {640, 80}, 52, {}, palette::kAccent);
     stage->SetActive(false);
     b.ui->stageText = stage;
