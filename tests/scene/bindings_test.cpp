@@ -126,6 +126,25 @@ public:
         engine::Input::release(r.x + 20, r.y + 20);
         step();
     }
+    // Level 7 as shown: the first reward row is reached, and its dialog is up.
+    void levelRewardDialog() {
+        PlayerPrefs::SetInt("currentLevel", 6);
+        reloadMenu();
+        ui->ShowLevelReward();
+        seconds(0.2);
+    }
+    // Skin 7 offered free for a video that is ready.
+    void freeSkinOffered() {
+        ready(ApplicationManager::kGetSkin);
+        ui->LevSkinList = {7};
+        ui->unlockSkin = 7;
+    }
+    // Level 20 as shown, with the hell-stage box open.
+    void hellBox() {
+        PlayerPrefs::SetInt("currentLevel", 19);
+        reloadMenu();
+        ui->showHellModeBox();
+    }
     void skins() {
         ui->OpenSkinBox();
         seconds(0.5);
@@ -204,9 +223,7 @@ const Binding kBindings[] = {
      "mainScence/adcoin200/adcoin200Btn", nullptr, [](BindingsTest& t) { EXPECT_EQ(t.advertsShown(), 1); }},
     {"UIManager.showFreeSkin",
      [](BindingsTest& t) {
-         BindingsTest::ready(ApplicationManager::kGetSkin);
-         t.screens().LevSkinList = {7};
-         t.screens().unlockSkin = 7;
+         t.freeSkinOffered();
          t.wait(0.1);
      },
      "mainScence/UIFreeSkinTip", nullptr,
@@ -236,19 +253,11 @@ const Binding kBindings[] = {
     {"UIManager.CloseNewSettingBox", [](BindingsTest& t) { t.screens().OpenNewSettingBox(); },
      "settingBox/panel/close", nullptr,
      [](BindingsTest&) { EXPECT_FALSE(BindingsTest::shown("settingBox")); }},
-    {"UIManager.closeHellModeBox",
-     [](BindingsTest& t) {
-         PlayerPrefs::SetInt("currentLevel", 19);
-         t.reloadMenu();
-         t.screens().showHellModeBox();
-     },
-     "hellModeBox/panel/close", nullptr,
+    {"UIManager.closeHellModeBox", [](BindingsTest& t) { t.hellBox(); }, "hellModeBox/panel/close", nullptr,
      [](BindingsTest&) { EXPECT_FALSE(BindingsTest::shown("hellModeBox")); }},
     {"SkinStageCheck.onClickStageCess",
      [](BindingsTest& t) {
-         PlayerPrefs::SetInt("currentLevel", 19);
-         t.reloadMenu();
-         t.screens().showHellModeBox();
+         t.hellBox();
          t.wait(0.1);
      },
      nullptr, firstStagePlay,
@@ -325,13 +334,7 @@ const Binding kBindings[] = {
      [](BindingsTest& t) { EXPECT_FALSE(t.screens().messagebox->activeSelf()); }, true},
 
     // ---- the level-reward dialog and the coin pop-up ----
-    {"LevelRewardControlB.Reward(1)",
-     [](BindingsTest& t) {
-         PlayerPrefs::SetInt("currentLevel", 6);
-         t.reloadMenu();
-         t.screens().ShowLevelReward();
-         t.wait(0.2);
-     },
+    {"LevelRewardControlB.Reward(1)", [](BindingsTest& t) { t.levelRewardDialog(); },
      "UILevelReward/panel/getButton/get", nullptr,
      [](BindingsTest& t) {
          t.wait(5);
@@ -341,20 +344,11 @@ const Binding kBindings[] = {
     {"LevelRewardControlB.getRewardX10",
      [](BindingsTest& t) {
          BindingsTest::ready(ApplicationManager::kTenTimesReward);
-         PlayerPrefs::SetInt("currentLevel", 6);
-         t.reloadMenu();
-         t.screens().ShowLevelReward();
-         t.wait(0.2);
+         t.levelRewardDialog();
      },
      "UILevelReward/panel/getButton/getX10", nullptr,
      [](BindingsTest& t) { EXPECT_EQ(t.advertsShown(), 1); }},
-    {"UIManager.HideLevelReward",
-     [](BindingsTest& t) {
-         PlayerPrefs::SetInt("currentLevel", 6);
-         t.reloadMenu();
-         t.screens().ShowLevelReward();
-         t.wait(0.2);
-     },
+    {"UIManager.HideLevelReward", [](BindingsTest& t) { t.levelRewardDialog(); },
      "UILevelReward/panel/closeButton", nullptr,
      [](BindingsTest&) { EXPECT_FALSE(BindingsTest::shown("UILevelReward")); }},
     {"RewardUIControl.Close",
@@ -424,17 +418,13 @@ const Binding kBindings[] = {
     // ---- the skin offers and the preview ----
     {"UIManager.UnlockSkin",
      [](BindingsTest& t) {
-         BindingsTest::ready(ApplicationManager::kGetSkin);
-         t.screens().LevSkinList = {7};
-         t.screens().unlockSkin = 7;
+         t.freeSkinOffered();
          t.screens().showFreeSkin();
      },
      "UIFreeSkin/panel/take", nullptr, [](BindingsTest& t) { EXPECT_EQ(t.advertsShown(), 1); }},
     {"UIManager.closeFreeSkin",
      [](BindingsTest& t) {
-         BindingsTest::ready(ApplicationManager::kGetSkin);
-         t.screens().LevSkinList = {7};
-         t.screens().unlockSkin = 7;
+         t.freeSkinOffered();
          t.screens().showFreeSkin();
      },
      "UIFreeSkin/panel/close", nullptr,

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/imgui_fonts.h"
-
 namespace {
 
 using engine::ui_text::LaidText;
@@ -22,26 +20,12 @@ std::vector<LineGlyph> glyphs(const std::u32string& text) {
     return out;
 }
 
-std::vector<std::string> shown(const std::string& utf8, const LaidText& laid) {
-    const std::u32string text = engine::ui_text::DecodeUtf8(utf8);
-    std::vector<std::string> out;
+// The lines as drawn: trailing spaces left out.
+std::vector<std::u32string> shown(const std::u32string& text, const LaidText& laid) {
+    std::vector<std::u32string> out;
     for (const auto& l : laid.lines) {
-        std::string line;
-        for (size_t k = l.begin; k < l.end; ++k) {
-            const char32_t c = text[k];
-            // Enough UTF-8 for the test's own texts.
-            if (c < 0x80) {
-                line += static_cast<char>(c);
-            } else if (c < 0x800) {
-                line += static_cast<char>(0xC0 | (c >> 6));
-                line += static_cast<char>(0x80 | (c & 0x3F));
-            } else {
-                line += static_cast<char>(0xE0 | (c >> 12));
-                line += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                line += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
+        std::u32string line = text.substr(l.begin, l.end - l.begin);
+        while (!line.empty() && line.back() == U' ') line.pop_back();
         out.push_back(line);
     }
     return out;
@@ -49,31 +33,31 @@ std::vector<std::string> shown(const std::string& utf8, const LaidText& laid) {
 
 TEST(LineBreaksTest, TableOfTexts) {
     struct Case {
-        const char* text;
+        std::u32string text;
         float width;
-        std::vector<std::string> lines;
+        std::vector<std::u32string> lines;
         float scale;
     } cases[] = {
-        {"Sound on", 200, {"Sound on"}, 1},
-        {"Sound on", 60, {"Sound", "on"}, 1},
-        {"Ajustes de som", 80, {"Ajustes", "de som"}, 1},
+        {U"Sound on", 200, {U"Sound on"}, 1},
+        {U"Sound on", 60, {U"Sound", U"on"}, 1},
+        {U"Ajustes de som", 80, {U"Ajustes", U"de som"}, 1},
         // A word longer than its box stays whole and the label shrinks.
-        {"Configurações", 100, {"Configurações"}, 100.f / 130.f},
-        {"Configurações de som", 100, {"Configurações", "de som"}, 100.f / 130.f},
+        {U"Configurações", 100, {U"Configurações"}, 100.f / 130.f},
+        {U"Configurações de som", 100, {U"Configurações", U"de som"}, 100.f / 130.f},
         // The smaller label fits more on its other lines too.
-        {"Configurações de som", 60, {"Configurações", "de som"}, 60.f / 130.f},
+        {U"Configurações de som", 60, {U"Configurações", U"de som"}, 60.f / 130.f},
         // Text written without spaces breaks between its characters, but a
         // closing mark stays with the character before it.
-        {"设置声音振动", 35, {"设置声", "音振动"}, 1},
-        {"设置声。音振", 35, {"设置", "声。音", "振"}, 1},
-        {"レベル 10 クリア", 45, {"レベル", "10 ク", "リア"}, 1},
-        {"a\nbb cc", 30, {"a", "bb", "cc"}, 1},
-        {"one  two", 35, {"one", "two"}, 1},
-        {"", 30, {""}, 1},
+        {U"设置声音振动", 35, {U"设置声", U"音振动"}, 1},
+        {U"设置声。音振", 35, {U"设置", U"声。音", U"振"}, 1},
+        {U"レベル 10 クリア", 45, {U"レベル", U"10 ク", U"リア"}, 1},
+        {U"a\nbb cc", 30, {U"a", U"bb", U"cc"}, 1},
+        {U"one  two", 35, {U"one", U"two"}, 1},
+        {U"", 30, {U""}, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const LaidText laid = LayOutLines(glyphs(engine::ui_text::DecodeUtf8(c.text)), c.width);
+        SCOPED_TRACE(::testing::PrintToString(c.lines));
+        const LaidText laid = LayOutLines(glyphs(c.text), c.width);
         EXPECT_EQ(shown(c.text, laid), c.lines);
         EXPECT_FLOAT_EQ(laid.scale, c.scale);
         for (const auto& l : laid.lines) EXPECT_LE(l.width, c.width + 0.02f);
