@@ -71,6 +71,9 @@ int BaseManager::forceCount = 0;
 
 namespace {
 
+// Characters of a flag string.
+constexpr size_t kFlagCount = 50;
+
 int languageIndex() {
     LanguageManager* lm = LanguageManager::Singleton();
     return lm ? lm->currentLanguage : 0;
@@ -250,6 +253,13 @@ void BaseManager::GetBaseData() {
     strLevelRewards = PlayerPrefs::GetString("strLevelRewards", kNoLevelRewards);
     if (strLevelRewards.size() <= 49) {
         strLevelRewards = kNoLevelRewards;
+        PlayerPrefs::SetString("strLevelRewards", strLevelRewards);
+    } else if (strLevelRewards.size() > kFlagCount) {
+        // Longer flags would read as none at all and turn the rewards off
+        // for good: the first 50 keep the claims made.
+        Debug::LogWarning("[BaseManager] strLevelRewards holds " + std::to_string(strLevelRewards.size()) +
+                          " flags; only the first 50 are kept");
+        strLevelRewards.resize(kFlagCount);
         PlayerPrefs::SetString("strLevelRewards", strLevelRewards);
     }
 

@@ -130,6 +130,8 @@ public:
     engine::Ref<engine::GameObject> restartMenu;
     engine::Ref<engine::GameObject> restartBTN;
     engine::Ref<engine::GameObject> restartADBTN;
+    // The paid revive, which a hell stage does not offer.
+    engine::Ref<engine::GameObject> reviveBTN;
     engine::Ref<engine::Text> progressUI;
     engine::Ref<engine::Text> newRecord;
     engine::Ref<engine::Text> nowScore;

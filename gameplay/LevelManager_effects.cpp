@@ -47,8 +47,14 @@ void tint(engine::GameObject* effect, const engine::Color& color) {
     if (!marks) return;
     for (auto& obj : marks->objs) {
         if (!obj) continue;
-        for (auto* renderer : obj->GetComponents<engine::ParticleSystemRenderer>())
+        for (auto* renderer : obj->GetComponents<engine::ParticleSystemRenderer>()) {
+            if (!renderer->sharedMaterial()) {
+                Debug::LogWarning("[LevelManager] the effect part \"" + obj->name() +
+                                  "\" has no material to tint");
+                continue;
+            }
             renderer->material()->SetColor("_Color", color);
+        }
     }
 }
 

@@ -115,6 +115,8 @@ void LevelManager::Fail() {
     scoreInRow = 0;
     freezeBall(gameObject());
     setActive(restartBTN, false);
+    // A hell stage has no revive: its menu offers the restart alone.
+    setActive(reviveBTN, !hell);
     setActive(restartMenu, true);
     if (death) death->Play();
     transform()->setLocalScale({2.3f, 1.7f, 2.3f});

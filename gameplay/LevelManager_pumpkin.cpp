@@ -11,6 +11,7 @@
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
+#include "ui/DelayHide.h"
 #include "ui/NewAddNanGuaReward.h"
 #include "ui/UIManager.h"
 
@@ -121,7 +122,15 @@ void LevelManager::materialOutcome(int skin) {
         }
     }
     if (ui->skinIcon && s.icon < ui->icons.size()) ui->skinIcon->setSprite(ui->icons[s.icon]);
-    if (ui->skinTip) ui->skinTip->SetActive(true);
+    if (!ui->skinTip) return;
+    // A tip already up stands its whole time again from this box on.
+    auto* countdown = ui->skinTip->GetComponent<DelayHide>();
+    if (countdown && ui->skinTip->activeSelf()) countdown->setEnabled(false);
+    ui->skinTip->SetActive(true);
+    if (countdown) {
+        countdown->delayTime = ui->skinTipTime;
+        countdown->setEnabled(true);
+    }
 }
 
 void LevelManager::addPumpkinIcon(const std::string& sprite) {

@@ -45,6 +45,7 @@ void BuildCanvas(Built& b) {
     BuildOverlays(b, t);
     BuildCashScreen(b, t);
     BuildCoinBoost(b, t);
+    BuildDebugButtons(b, t);
 }
 
 }  // namespace scene::detail

@@ -256,6 +256,29 @@ SpritePtr ballPicture(const Color& color) {
     return slot;
 }
 
+// A skin not yet seen: a grey ball under a padlock.
+SpritePtr lockedPicture() {
+    static const SpritePtr s = [] {
+        const Color grey{0.7f, 0.72f, 0.78f, 1};
+        const Color lock{0.22f, 0.23f, 0.32f, 1};
+        return paint("lockedBall", kIcon, kIcon, [grey, lock](float x, float y) {
+            const float dx = x - 0.5f, dy = y - 0.5f;
+            const float d = std::hypot(dx, dy);
+            const float nz = std::sqrt(std::max(0.f, 0.46f * 0.46f - d * d)) / 0.46f;
+            const float light = clamp01(0.55f + 0.45f * (-dx * 0.5f + dy * 0.6f + nz * 0.62f));
+            Color c{grey.r * light, grey.g * light, grey.b * light, Coverage((d - 0.46f) / kPx)};
+            // The body: a rounded block; the shackle: the upper half of a ring.
+            const float bx = std::max(std::fabs(x - 0.5f) - 0.13f, 0.f);
+            const float by = std::max(std::fabs(y - 0.38f) - 0.09f, 0.f);
+            const float body = std::hypot(bx, by) - 0.04f;
+            const float ring = std::fabs(std::hypot(x - 0.5f, y - 0.5f) - 0.11f) - 0.035f;
+            const float shackle = y >= 0.5f ? ring : 1.f;
+            return over(withAlpha(lock, Coverage(std::min(body, shackle) / kPx)), c);
+        });
+    }();
+    return s;
+}
+
 // ---- small scene behaviours -----------------------------------------------
 
 // The player's coins and revive coins while the shop is open (the HUD and
@@ -457,9 +480,12 @@ void buildResourceShop(Built& b, engine::Transform* secondFuncBox) {
     Panel(notice, palette::kDim, 0);
     GameObject* box = PanelNode("panel", notice->transform(), {0, 40}, {560, 360}, palette::kPanel, 40);
     picture("spirit", box->transform(), {0, 90}, {100, 100}, spiritPicture());
-    KeyLabel("text", box->transform(), {0, -10}, {500, 80}, 36, "NOSPIRIT");
-    ButtonNode("ok", box->transform(), {0, -110}, {260, 90}, palette::kBlue, "OK",
-               On(ui, [](UIManager& u) { u.hideNoSpiritUI(); }), 38, true);
+    ui->UINoSpiritTip = KeyLabel("text", box->transform(), {0, -10}, {500, 80}, 36, "NOSPIRIT");
+    GameObject* ok = ButtonNode("ok", box->transform(), {0, -110}, {260, 90}, palette::kBlue, "OK",
+                                On(ui, [](UIManager& u) { u.hideNoSpiritUI(); }), 38, true);
+    // It leads to the shop's spirit (power) list.
+    if (auto* clicks = b.canvas->GetComponent<ClickMinBtn>())
+        Bind(ok, On(clicks, [](ClickMinBtn& k) { k.ClickedBtnPower(); }));
     notice->SetActive(false);
     ui->UINoSpirit = notice;
 }
@@ -575,6 +601,14 @@ void BuildGiftShop(Built& b, engine::Transform* secondFuncBox) {
         if (auto* label = button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>())
             label->setColor(palette::kTextDark);
     }
+}
+
+std::shared_ptr<engine::Sprite> BallPicture(const Color& color) {
+    return ballPicture(color);
+}
+
+std::shared_ptr<engine::Sprite> LockedPicture() {
+    return lockedPicture();
 }
 
 }  // namespace scene::detail

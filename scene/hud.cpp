@@ -6,6 +6,7 @@
 #include "gameplay/test.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_kit.h"
+#include "ui/DelayHide.h"
 #include "ui/LvProgress.h"
 #include "ui/NewAddCoreText.h"
 #include "ui/NewAddNanGuaReward.h"
@@ -107,10 +108,13 @@ void BuildHud(Built& b, engine::Transform* canvas) {
 
     // The material tip of a pumpkin box's skin outcome.
     GameObject* tip = PanelNode("skinTip", t, {0, -620}, {520, 110}, palette::kPanel, 36, kTop);
-    auto* icon = PanelNode("skinIcon", tip->transform(), {-200, 0}, {80, 80}, palette::kPanelLight, 40)
-                     ->GetComponent<engine::Image>();
-    b.ui->skinIcon = icon;
+    b.ui->skinIcon = QuietImage(Node("skinIcon", tip->transform(), {-200, 0}, {80, 80}), LockedPicture(),
+                                engine::Color::white());
     b.ui->skinText = Label("skinText", tip->transform(), {40, 0}, {400, 90}, 30)->gameObject();
+    // Each showing stands for the tip's time, then the tip goes.
+    auto* countdown = tip->AddComponent<DelayHide>();
+    countdown->obj = tip;
+    countdown->delayTime = b.ui->skinTipTime;
     tip->SetActive(false);
     b.ui->skinTip = tip;
 
@@ -119,7 +123,8 @@ void BuildHud(Built& b, engine::Transform* canvas) {
     depth->SetActive(false);
     b.ui->depthBox = depth;
 
-    GameObject* stage = Node("stageText", t, {0, -520}, {640, 80}, kTop);
+    // Above the level bar, clear of the best score and the ball.
+    GameObject* stage = Node("stageText", t, {0, -245}, {640, 80}, kTop);
     Label("Text", stage->transform(), {0, 0}, {640, 80}, 52, {}, palette::kAccent);
     stage->SetActive(false);
     b.ui->stageText = stage;

@@ -14,6 +14,10 @@ using namespace scene::ui;
 
 namespace {
 
+// Skins with a picture in the screen controller's icons: the material skins
+// 6 and 7 and those before them.
+constexpr size_t kSkinPictures = 8;
+
 void buildSecondary(Built& b, engine::Transform* canvas) {
     UIManager* ui = b.ui;
     // The secondary panels (skins, shop, gifts) live here; opening one hides
@@ -65,7 +69,12 @@ void buildMessageBox(Built& b, engine::Transform* canvas) {
     ui->messageTitle = title;
     ui->messageText = text;
     ui->messageICON = icon;
-    ui->icons = {CircleSprite(100), RoundedSprite(100, 100, 24), RingSprite(100, 18)};
+    // Sprite 0 is a skin not yet owned; sprite 1 + id is skin id (the
+    // pumpkin boxes' material tip shows skins 6 and 7 as sprites 7 and 8).
+    ui->icons = {LockedPicture()};
+    const std::vector<Color> colors = SkinModelColors(b);
+    for (size_t id = 0; id < colors.size() && id < kSkinPictures; ++id)
+        ui->icons.push_back(BallPicture(colors[id]));
 }
 
 void buildAdverts(Built& b, engine::Transform* canvas) {

@@ -191,6 +191,7 @@ void checkBall(Checker& c) {
     c.ref(lm->restartMenu, "LevelManager.restartMenu");
     c.ref(lm->restartBTN, "LevelManager.restartBTN");
     c.ref(lm->restartADBTN, "LevelManager.restartADBTN");
+    c.ref(lm->reviveBTN, "LevelManager.reviveBTN");
     c.ref(lm->progressUI, "LevelManager.progressUI");
     c.ref(lm->newRecord, "LevelManager.newRecord");
     c.ref(lm->nowScore, "LevelManager.nowScore");
@@ -401,6 +402,7 @@ void checkGiftShop(Checker& c) {
         if (config->text.empty()) c.fail("GiftShopConfig.text is empty");
     }
     c.ref(ui->UINoSpirit, "UIManager.UINoSpirit");
+    c.ref(ui->UINoSpiritTip, "UIManager.UINoSpiritTip");
     if (TiliAddChild* packs = c.component<TiliAddChild>("TiliAddChild")) {
         c.prefab(packs->ItemCell, "TiliAddChild.ItemCell");
         if (!packs->GetComponent<BuyConfig>()) c.fail("TiliAddChild has no BuyConfig");

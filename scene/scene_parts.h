@@ -2,10 +2,12 @@
 // The parts of the game scene's builder, one per family of objects. Each
 // part adds its objects and fills the references the others need.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/sprite.h"
 
 class BaseManager;
 class LevelManager;
@@ -66,6 +68,10 @@ void RegisterSkinOfferTemplates();
 // secondary panels, their cell and icon templates, the no-spirit notice and the
 // menu button that opens the shop.
 void BuildGiftShop(Built& b, engine::Transform* secondFuncBox);
+// gift_shop.cpp too: a skin's picture, a shaded ball of its colour; and the
+// picture of a skin not yet owned, a grey ball under a padlock.
+std::shared_ptr<engine::Sprite> BallPicture(const engine::Color& color);
+std::shared_ptr<engine::Sprite> LockedPicture();
 // skin_screen.cpp: the skin screen "skinUI" with its condition page, in the secondary container.
 void BuildSkinScreen(Built& b, engine::Transform* secondary);
 // skin_draw_page.cpp: the prize-draw page "backgroundSkin1" at pos in the skin screen's page, with its tab.
@@ -74,6 +80,9 @@ void BuildSkinDrawPage(Built& b, engine::Transform* page, SkinTagHandle* tabs, e
 // reward_popups.cpp: the level-reward dialog, the coin reward pop-up and the
 // level-reward icon with its tip among UIButton's menu buttons.
 void BuildRewardPopups(Built& b, engine::Transform* canvas);
+// debug_buttons.cpp: developers' buttons on the menu and the HUD, only in
+// builds without NDEBUG.
+void BuildDebugButtons(Built& b, engine::Transform* canvas);
 // services.cpp: the probes and reporters that live on scene objects.
 void BuildServices(Built& b);
 

@@ -261,6 +261,7 @@ void BuildReviveMenu(Built& b, engine::Transform* canvas) {
     Label("Text", price->transform(), {25, 0}, {80, 60}, 38, "x1");
     if (clicks) Bind(revive, On(clicks, [](ClickMinBtn& k) { k.BtnContine(); }));
     ui->reviveCountText = price;
+    lm->reviveBTN = revive;
 
     // The advert rule shows the holder; the button itself stays hidden where
     // the level end (a hell stage) or its own start (offline) hid it.

@@ -34,7 +34,6 @@ constexpr float kIconSize = 110;
 constexpr float kIconY = 62;
 const Color kCellColor{0.96f, 0.96f, 0.99f, 1};
 const Color kBarBack{0.78f, 0.8f, 0.86f, 1};
-const Color kLockedIcon{0.7f, 0.72f, 0.78f, 1};
 
 // A skin's icon: its ball with a shade and a highlight.
 GameObject* skinIcon(const std::string& name, const Color& color) {
@@ -67,7 +66,7 @@ GameObject* skinCell(int skinCount, const engine::Ref<UIManager>& ui, const engi
     Transform* t = cell->transform();
 
     GameObject* icon = Node("icon", t, {0, kIconY}, {kIconSize, kIconSize});
-    QuietImage(icon, CircleSprite(static_cast<int>(kIconSize)), kLockedIcon);
+    QuietImage(icon, LockedPicture(), engine::Color::white());
 
     // The not-owned cover: the icon dimmed, with a padlock.
     GameObject* mask = Node("mask", t, {0, kIconY}, {kIconSize, kIconSize});

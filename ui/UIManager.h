@@ -99,6 +99,9 @@ public:
     engine::Ref<engine::GameObject> skinText;
     engine::Ref<engine::Image> skinIcon;
     engine::Ref<engine::GameObject> skinTip;
+    // How long the material tip stands.
+    float skinTipTime = 2.6f;
+    // Sprite 0 is the locked skin's picture; the tip shows skins 6 and 7 as 7 and 8.
     std::vector<std::shared_ptr<engine::Sprite>> icons;
 
     // Never set: the coin label always refreshes.
@@ -265,6 +268,7 @@ public:
     void CloseRsourceBox();
     // The no-spirit notice; closing it opens the shop's spirit list.
     engine::Ref<engine::GameObject> UINoSpirit;
+    engine::Ref<engine::Text> UINoSpiritTip;
     void showNoSpiritUI();
     void hideNoSpiritUI();
 

@@ -1,5 +1,6 @@
 // The currency labels and the number counter.
 #include "gameplay/BaseManager.h"
+#include "progression/ShowSkin.h"
 #include "ui/CountNumber.h"
 #include "ui/UIManager.h"
 #include "ui/uicoin.h"
@@ -13,6 +14,9 @@ void UIManager::updateDataCoin(bool /*count*/) {
         }
     const std::string coins = std::to_string(BaseManager::currentCoin);
     if (UICoinCount) UICoinCount->setText(coins);
+    if (UISKINSHOW)
+        if (auto* preview = UISKINSHOW->GetComponent<ShowSkin>(); preview && preview->COIN)
+            preview->COIN->setText(coins);
     if (skinTag2Coin && skinTag2Coin->transform()->childCount() > 0)
         if (auto* text = skinTag2Coin->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>())
             text->setText(coins);

@@ -144,6 +144,7 @@ void UIManager::ChangeFont2CN() {
         firstChildText(messageNo.get()),
         stageTitle(),
         textOf(depthBox.get()),
+        UINoSpiritTip.get(),
         mc ? mc->best.get() : nullptr,
         mc ? mc->newRecord.get() : nullptr,
         mc ? mc->progressUI.get() : nullptr,

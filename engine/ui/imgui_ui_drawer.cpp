@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/line_breaks.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -17,29 +18,6 @@ namespace {
 ImU32 packColor(const Color& c) {
     auto byte = [](float v) { return static_cast<ImU32>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-}
-
-// Where a line may break: after a space, and around CJK characters, which
-// are written without spaces.
-bool isWide(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
-}
-bool isSpace(char32_t c) {
-    return c == ' ' || c == '\t' || c == 0x3000;
-}
-
-// Punctuation that never starts a line (closing marks, small kana, the
-// long-vowel mark) and that never ends one (opening marks), as CJK
-// typesetting keeps them with their neighbours.
-bool noLineStart(char32_t c) {
-    static constexpr std::u32string_view kSet =
-        U"、。，．,.!?！？：；:;)]}）」』】〉》〕ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・…％%";
-    return kSet.find(c) != std::u32string_view::npos;
-}
-bool noLineEnd(char32_t c) {
-    static constexpr std::u32string_view kSet = U"([{（「『【〈《〔$¥￥";
-    return kSet.find(c) != std::u32string_view::npos;
 }
 
 struct Glyph {
@@ -151,7 +129,7 @@ void ImGuiUiDrawer::drawText(const UIDrawItem& item, const Text& text, const Col
     const float boxW = item.size.x * item.pixelsPerUnit, boxH = item.size.y * item.pixelsPerUnit;
     if (boxW <= 0 || boxH <= 0) return;
     ImGuiFonts::Face& face = fonts_.face(*text.font());
-    const float line = static_cast<float>(text.fontSize()) * item.pixelsPerUnit * face.lineToEm;
+    float line = static_cast<float>(text.fontSize()) * item.pixelsPerUnit * face.lineToEm;
     float scale = 1;
     ImFont* font = fonts_.pick(face, line, scale);
 
@@ -162,7 +140,7 @@ void ImGuiUiDrawer::drawText(const UIDrawItem& item, const Text& text, const Col
         ImU32 col = packColor(r.color * tint);
         for (char32_t cp : ui_text::DecodeUtf8(r.text)) {
             if (cp == '\r') continue;
-            if (cp != '\n' && !isSpace(cp) && cp >= 0x20 && !fonts_.HasGlyph(face, cp)) {
+            if (cp != '\n' && !ui_text::IsLineSpace(cp) && cp >= 0x20 && !fonts_.HasGlyph(face, cp)) {
                 fonts_.Request(face, cp);
                 ++stats_.missingGlyphs;
             }
@@ -173,52 +151,17 @@ void ImGuiUiDrawer::drawText(const UIDrawItem& item, const Text& text, const Col
         }
     }
 
-    // Lines: hard breaks at '\n', soft ones where the next glyph would pass
-    // the rect's width (at the last break chance, else before the glyph).
-    struct Line {
-        size_t begin, end;
-        float width;
-    };
-    std::vector<Line> lines;
-    const size_t n = glyphs.size();
-    auto addLine = [&](size_t b, size_t e) {
-        size_t visible = e;
-        while (visible > b && isSpace(glyphs[visible - 1].c)) --visible;
-        float w = 0;
-        for (size_t k = b; k < visible; ++k) w += glyphs[k].advance;
-        lines.push_back({b, e, w});
-    };
-    for (size_t i = 0;;) {
-        const size_t begin = i;
-        size_t breakAt = std::string::npos;
-        float pen = 0;
-        for (; i < n && glyphs[i].c != '\n'; ++i) {
-            const Glyph& g = glyphs[i];
-            const char32_t before = i > begin ? glyphs[i - 1].c : 0;
-            if (i > begin && (isSpace(before) || ((isWide(g.c) || isWide(before)) && !noLineStart(g.c) &&
-                                                  !noLineEnd(before) && !isSpace(g.c))))
-                breakAt = i;
-            if (i > begin && !isSpace(g.c) && pen + g.advance > boxW + 0.01f) break;
-            pen += g.advance;
-        }
-        if (i >= n) {
-            addLine(begin, n);
-            break;
-        }
-        if (glyphs[i].c == '\n') {
-            addLine(begin, i);
-            ++i;
-            if (i >= n) {
-                addLine(n, n);
-                break;
-            }
-            continue;
-        }
-        // A soft break at the last chance, swallowing the spaces it broke at.
-        size_t end = breakAt != std::string::npos && breakAt > begin ? breakAt : i;
-        addLine(begin, end);
-        for (i = end; i < n && isSpace(glyphs[i].c);) ++i;
-        if (i >= n) break;
+    // Lines: hard breaks at '\n', soft ones at the last break chance; a
+    // word too wide for the box shrinks the whole label.
+    std::vector<ui_text::LineGlyph> layoutGlyphs;
+    layoutGlyphs.reserve(glyphs.size());
+    for (const Glyph& g : glyphs) layoutGlyphs.push_back({g.c, g.advance});
+    const ui_text::LaidText laid = ui_text::LayOutLines(layoutGlyphs, boxW);
+    const std::vector<ui_text::LaidLine>& lines = laid.lines;
+    if (laid.scale < 1) {
+        for (Glyph& g : glyphs) g.advance *= laid.scale;
+        line *= laid.scale;
+        scale *= laid.scale;
     }
 
     const float total = line * static_cast<float>(lines.size());
@@ -232,11 +175,11 @@ void ImGuiUiDrawer::drawText(const UIDrawItem& item, const Text& text, const Col
     list_.PushTextureID((*atlases_)(face));
     const int firstVertex = list_.VtxBuffer.Size;
     const float size = font->FontSize * scale;
-    for (const Line& l : lines) {
+    for (const ui_text::LaidLine& l : lines) {
         float x = column == 0 ? 0.f : column == 1 ? (boxW - l.width) * 0.5f : boxW - l.width;
         for (size_t k = l.begin; k < l.end; ++k) {
             const Glyph& g = glyphs[k];
-            if (!isSpace(g.c) && g.c <= 0xFFFF) {
+            if (!ui_text::IsLineSpace(g.c) && g.c <= 0xFFFF) {
                 font->RenderChar(&list_, size, ImVec2(x, y), g.color, static_cast<ImWchar>(g.c));
                 ++stats_.glyphs;
             }

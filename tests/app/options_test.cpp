@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
+#include "data/LanguageManager.h"
+#include "engine/platform/application.h"
+
 namespace {
 
 struct Case {
@@ -50,6 +56,30 @@ TEST(Options, ValuesLand) {
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(*o.frames, 9);
     EXPECT_TRUE(o.offline);
+}
+
+// The help names exactly the languages the game is translated into, each
+// giving its own column of the localisation table.
+TEST(Options, TheLangHelpListsTheNineLanguages) {
+    const std::string usage = app::UsageText();
+    const size_t line = usage.find("--lang");
+    ASSERT_NE(line, std::string::npos);
+    const size_t open = usage.find('(', line), close = usage.find(')', line);
+    ASSERT_LT(open, close);
+    std::stringstream list(usage.substr(open + 1, close - open - 1));
+    std::set<int> indexes;
+    int codes = 0;
+    for (std::string code; std::getline(list, code, ',');) {
+        while (!code.empty() && code.front() == ' ') code.erase(0, 1);
+        ++codes;
+        engine::Application::setLanguageOverride(code);
+        const int index = LanguageManager::LanguageIndexFor(engine::Application::systemLanguage());
+        engine::Application::setLanguageOverride("");
+        EXPECT_TRUE(code == "en" || index != 0) << code << " gives English";
+        indexes.insert(index);
+    }
+    EXPECT_EQ(codes, 9);
+    EXPECT_EQ(indexes.size(), 9u);
 }
 
 }  // namespace

@@ -333,6 +333,37 @@ TEST_P(HellReturnTest, ClosingTheListLeavesTheMenuAndTheNextTapPlaysTheNormalLev
 INSTANTIATE_TEST_SUITE_P(WonAndLost, HellReturnTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Won" : "Lost"; });
 
+// A revive does nothing in a hell stage, so its menu offers none.
+TEST_F(HellStageTest, TheReviveMenuOfAStageOffersTheRestartAlone) {
+    struct Case {
+        bool hell;
+        bool revive;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.hell);
+        loadScene();
+        if (c.hell) {
+            openBox();
+            tapPlay(cells()[0]);
+        } else {
+            tapOn(engine::GameObject::Find(startGameWithAnimation::kObjectName));
+        }
+        seconds(1.5);
+        ASSERT_TRUE(towerBuilt());
+        LevelManager* mc = LevelManager::Instance();
+        mc->Fail();
+        seconds(1.2);
+        ASSERT_TRUE(mc->restartMenu->activeSelf());
+        EXPECT_TRUE(mc->restartBTN->activeInHierarchy());
+        EXPECT_EQ(mc->reviveBTN->activeInHierarchy(), c.revive);
+        if (c.hell) {
+            EXPECT_FALSE(mc->restartADBTN->activeInHierarchy());
+        }
+        tapOn(mc->restartBTN.get());
+        seconds(0.5);
+    }
+}
+
 // No caller can spend a ticket without starting a run.
 TEST_F(HellStageTest, DuringARunAStageStartKeepsTheTicketAndTheMode) {
     loadScene();

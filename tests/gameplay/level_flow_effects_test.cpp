@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kTinted = "FlowTintedFx";
 constexpr const char* kSceneFx = "FlowSceneFx";
+constexpr const char* kHalfTinted = "FlowHalfTintedFx";
 
 class EffectsTest : public flowtest::FlowTest {
 protected:
@@ -25,6 +26,17 @@ protected:
             return root;
         });
         tw.world().RegisterPrefab(kSceneFx, [] { return engine::GameObject::Create(kSceneFx); });
+        // One part without a material, one with.
+        tw.world().RegisterPrefab(kHalfTinted, [] {
+            engine::GameObject* root = engine::GameObject::Create(kHalfTinted);
+            engine::GameObject* bare = engine::GameObject::Create("bare", root->transform());
+            bare->AddComponent<engine::ParticleSystemRenderer>()->setSharedMaterial(nullptr);
+            engine::GameObject* sparks = engine::GameObject::Create("sparks", root->transform());
+            sparks->AddComponent<engine::ParticleSystemRenderer>()->setSharedMaterial(
+                engine::Material::Create());
+            root->AddComponent<ChangeColor>()->objs = {bare, sparks};
+            return root;
+        });
     }
     static int children(engine::GameObject* parent, const std::string& name) {
         int n = 0;
@@ -50,6 +62,20 @@ TEST_F(EffectsTest, SkinEffectIsMadeAtTheBallAndTakesTheLevelColour) {
 
     lm()->OnPlaySkinEffect(LevelManager::kBoomEffect, true);
     EXPECT_EQ(children(lm()->wEffM, kTinted), 1) << "an effect that follows the ball rides under wEffM";
+}
+
+TEST_F(EffectsTest, APartWithoutAMaterialIsSkippedWithAWarning) {
+    lm()->levelColor = engine::Color(0.2f, 0.4f, 0.6f, 1);
+    lm()->skinEffectList[LevelManager::kBoomEffect] = flowtest::child(kHalfTinted, lm()->gameObject(), false);
+    testsupport::LogCapture log;
+    lm()->OnPlaySkinEffect(LevelManager::kBoomEffect, false);
+    ASSERT_EQ(children(lm()->wEffS, kHalfTinted), 1);
+    engine::GameObject* made = lm()->wEffS->transform()->children().back()->gameObject();
+    EXPECT_TRUE(made->activeSelf());
+    EXPECT_TRUE(log.contains("\"bare\" has no material"));
+    auto* sparks =
+        made->transform()->Find("sparks")->gameObject()->GetComponent<engine::ParticleSystemRenderer>();
+    EXPECT_FLOAT_EQ(sparks->sharedMaterial()->GetColor("_Color").b, 0.6f);
 }
 
 TEST_F(EffectsTest, MissingSlotsPlayNothing) {

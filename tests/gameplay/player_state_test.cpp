@@ -183,6 +183,34 @@ TEST_F(PlayerStateTest, ShortLevelRewardFlagsAreRepairedAndSetterStaysInside) {
     EXPECT_EQ(BaseManager::strLevelRewards, std::string(50, '0'));
 }
 
+TEST_F(PlayerStateTest, LongLevelRewardFlagsKeepTheirFirstFiftyAndTheRewardsStayOn) {
+    PlayerPrefs::SetInt("currentLevel", 30);
+    struct Case {
+        std::string stored;
+        std::string loaded;
+        bool logged;
+    } cases[] = {
+        {"01" + std::string(48, '0'), "01" + std::string(48, '0'), false},
+        {"011" + std::string(47, '0') + "1111", "011" + std::string(47, '0'), true},
+        {"01" + std::string(98, '1'), "01" + std::string(48, '1'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.size());
+        PlayerPrefs::SetString("strLevelRewards", c.stored);
+        testsupport::LogCapture log;
+        load();
+        EXPECT_EQ(BaseManager::strLevelRewards, c.loaded);
+        EXPECT_EQ(PlayerPrefs::GetString("strLevelRewards"), c.loaded);
+        EXPECT_EQ(log.contains("strLevelRewards"), c.logged);
+        // The claims made are kept, and the next row is offered.
+        EXPECT_EQ(BaseManager::GotStrData(1, BaseManager::strLevelRewards), 1);
+        scene.tower->LevelManage();
+        const int next = static_cast<int>(c.loaded.find('0', 1));
+        EXPECT_EQ(scene.tower->LevelRWDID,
+                  next < Config::Instance()->levelrewardsdata()->getCount() ? next : -1);
+    }
+}
+
 TEST_F(PlayerStateTest, SpiritCapStopsGrowthButNeverCutsDown) {
     load();
     const int cap = 30;  // "SpiritMax" of the shipped variable table

@@ -37,7 +37,8 @@ TEST_F(RewardsTest, TheHintOffersTheFirstUnclaimedRow) {
         {"an earlier row left unclaimed", 5, claimed({2}), 1, true, false, true, nullptr},
         {"the next row not reached", 5, claimed({1, 2}), -1, true, true, false, "1"},
         {"every row claimed", 60, claimed({1, 2, 3, 4, 5}), -1, false, false, false, nullptr},
-        {"flags too long", 60, longFlags, -1, false, false, false, nullptr},
+        // Too long a string keeps its first 50 flags, so the rewards go on.
+        {"flags too long", 60, longFlags, 1, true, false, true, nullptr},
     };
     for (const HintCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,11 +4,13 @@
 // text in the store SDK's level events.
 #include <gtest/gtest.h>
 
+#include "engine/platform/application.h"
 #include "engine/platform/plexora.h"
 #include "engine/render/screen.h"
 #include "engine/storage/player_prefs.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
+#include "progression/ShowSkin.h"
 #include "scene/game_scene.h"
 #include "tests/scene/game_scene_fixture.h"
 #include "tests/support/json_lines.h"
@@ -81,12 +83,49 @@ TEST_F(LaunchTest, SavedCoinsShowOnTheMenuAndTheHudFromTheFirstFrame) {
     EXPECT_EQ(text(menuCount), "711");
     EXPECT_EQ(ui->UICoinCount->text(), "711");
     EXPECT_EQ(text(ui->ReviveCount.get()), "4");
+    EXPECT_EQ(ui->UISKINSHOW->GetComponent<ShowSkin>()->COIN->text(), "711");
     // Still so a second later, and the label is the one coin changes refresh.
     seconds(1);
     EXPECT_EQ(text(menuCount), "711");
     EXPECT_EQ(UpdateCointCounjt::Instance.get(), menuCount->GetComponent<UpdateCointCounjt>());
     LevelManager::setPrefs("coin", 712);
     EXPECT_EQ(text(menuCount), "712");
+    // The skin preview's coin label follows every coin change too.
+    auto* preview = ui->UISKINSHOW->GetComponent<ShowSkin>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->COIN->text(), "712");
+}
+
+TEST_F(LaunchTest, InSimplifiedChineseTheScreensLabelsTakeTheChineseFont) {
+    engine::Application::setLanguageOverride("zh_CN");
+    loadScene();
+    engine::Application::setLanguageOverride("");
+    ASSERT_NE(ui->cnFont, nullptr);
+    auto first = [](engine::GameObject* go) {
+        return go->transform()->GetChild(0)->gameObject()->GetComponentInChildren<engine::Text>(true);
+    };
+    auto inner = [](engine::GameObject* go) { return go->GetComponentInChildren<engine::Text>(true); };
+    const std::pair<const char*, engine::Text*> labels[] = {
+        {"UITap2Start", ui->UITap2Start.get()},
+        {"messageText", inner(ui->messageText.get())},
+        {"messageYes", first(ui->messageYes.get())},
+        {"messageNo", first(ui->messageNo.get())},
+        {"stageText", ui->stageTitle()},
+        {"depthBox", inner(ui->depthBox.get())},
+        {"UINoSpiritTip", ui->UINoSpiritTip.get()},
+        {"best", mc->best.get()},
+        {"newRecord", mc->newRecord.get()},
+        {"progressUI", mc->progressUI.get()},
+        {"finishMoreCoins", mc->finishMoreCoins.get()},
+        {"finishLevelText", inner(mc->finishLevelText.get())},
+        {"finishTimeText", inner(mc->finishTimeText.get())},
+        {"finishSkinText", inner(mc->finishSkinText.get())},
+        {"skinText", inner(ui->skinText.get())},
+    };
+    for (const auto& [name, label] : labels) {
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->font(), ui->cnFont) << name;
+    }
 }
 
 TEST_F(LaunchTest, TheStartTargetLivesOnlyWithTheMenu) {
