@@ -42,8 +42,9 @@ std::shared_ptr<engine::Sprite> playSprite(int size) {
     return slot;
 }
 
-// The video mark: a round plate with a play triangle.
-void playIcon(engine::Transform* parent, Vector2 pos, int diameter, const Color& plate, const Color& mark) {
+}  // namespace
+
+void PlayIcon(engine::Transform* parent, Vector2 pos, int diameter, const Color& plate, const Color& mark) {
     GameObject* icon =
         PanelNode("play", parent, pos, {static_cast<float>(diameter), static_cast<float>(diameter)}, plate,
                   diameter / 2);
@@ -53,6 +54,8 @@ void playIcon(engine::Transform* parent, Vector2 pos, int diameter, const Color&
     engine::Image* image = Panel(tri, mark, 0);
     image->setSprite(playSprite(side));
 }
+
+namespace {
 
 // Between the shop button and the coin count at the top of the menu: "+200"
 // for a video, with a badge of the videos left today.
@@ -69,7 +72,7 @@ void buildCoinButton(UIManager* ui, engine::Transform* menu) {
     offer->UIManager = ui;
     Bind(button, On(offer, [](adcoin200& a) { a.onClick(); }));
     // The play mark of a video, then the coins it pays.
-    playIcon(t, {-70, 0}, 52, palette::kText, palette::kGreen);
+    PlayIcon(t, {-70, 0}, 52, palette::kText, palette::kGreen);
     PanelNode("coin", t, {-26, 0}, {34, 34}, palette::kAccent, 17);
 
     GameObject* badge = PanelNode("daycoin", t, {96, 30}, {44, 44}, palette::kRed, 22);
@@ -91,7 +94,7 @@ void buildReviveOffer(engine::Transform* menu) {
     GameObject* offer = PanelNode(M_ChanceToGetReviveShowCheck::kOfferName, holder->transform(), {0, 0},
                                   {600, 84}, palette::kPanel, 36);
     engine::Transform* t = offer->transform();
-    playIcon(t, {-250, 0}, 60, palette::kGreen, palette::kText);
+    PlayIcon(t, {-250, 0}, 60, palette::kGreen, palette::kText);
     KeyLabel("Text", t, {40, 0}, {500, 76}, 28, "REVIVE_OFFER", palette::kText);
     offer->SetActive(false);
 }

@@ -86,6 +86,11 @@ void BuildDebugButtons(Built& b, engine::Transform* canvas);
 // services.cpp: the probes and reporters that live on scene objects.
 void BuildServices(Built& b);
 
+// advert_offers.cpp: the mark of a video on a button, a round plate with a
+// play triangle.
+void PlayIcon(engine::Transform* parent, engine::Vector2 pos, int diameter, const engine::Color& plate,
+              const engine::Color& mark);
+
 // templates.cpp: the templates the scene's components create at run time.
 void RegisterSceneTemplates();
 

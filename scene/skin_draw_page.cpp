@@ -164,10 +164,7 @@ void coinVideo(UIManager* ui, Transform* parent, Vector2 pos, Vector2 size) {
         amount->setAnchoredPosition({40, 0});
         amount->setSizeDelta({150, 80});
     }
-    GameObject* play = Node("play", t, {-92, 0}, {56, 56});
-    QuietImage(play, CircleSprite(56), palette::kText);
-    GameObject* mark = Node("mark", play->transform(), {3, 0}, {22, 26});
-    QuietImage(mark, RoundedSprite(22, 26, 4), palette::kGreen);
+    PlayIcon(t, {-92, 0}, 56, palette::kText, palette::kGreen);
     QuietImage(Node("coin", t, {-38, 0}, {36, 36}), CircleSprite(36), palette::kAccent);
     button->AddComponent<ShowSdkData>()->isTalkShowNub = 6;
     auto* gate = holder->AddComponent<ADButton>();

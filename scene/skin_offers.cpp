@@ -50,12 +50,6 @@ GameObject* modal(const std::string& name, Transform* parent, Vector2 size, Game
     return Hidden(root);
 }
 
-// The mark of a video on a button.
-void playMark(Transform* parent, Vector2 pos) {
-    GameObject* play = PanelNode("play", parent, pos, {52, 52}, palette::kText, 26);
-    PanelNode("mark", play->transform(), {3, 0}, {18, 22}, palette::kGreen, 4);
-}
-
 void buildFreeSkin(Built& b, Transform* canvas, const std::vector<Color>& colors) {
     UIManager* ui = b.ui;
     GameObject* panel = nullptr;
@@ -72,7 +66,7 @@ void buildFreeSkin(Built& b, Transform* canvas, const std::vector<Color>& colors
         label->setAnchoredPosition({30, 0});
         label->setSizeDelta({290, 80});
     }
-    playMark(take->transform(), {-145, 0});
+    PlayIcon(take->transform(), {-145, 0}, 52, palette::kText, palette::kGreen);
     take->AddComponent<ShowSdkData>()->isTalkShowNub = 5;
     // It hides the panel it sits in; the menu's tip check brings the tip back.
     GameObject* close = ButtonNode("close", t, {0, -300}, {260, 76}, palette::kGrey, "CLOSE", nullptr, 30);
@@ -143,7 +137,7 @@ void buildPreview(Built& b, Transform* canvas, const std::vector<Color>& colors)
     GameObject* claim = ButtonNode("GOTBTN", t, {0, -250}, {380, 100}, palette::kGreen, "COLLECT",
                                    On(show, [](ShowSkin& s) { s.gotskin(); }), 38);
     GameObject* adIcon = Node("ADICON", claim->transform(), {-145, 0}, {52, 52});
-    playMark(adIcon->transform(), {0, 0});
+    PlayIcon(adIcon->transform(), {0, 0}, 52, palette::kText, palette::kGreen);
     show->GOTBTN = claim;
     show->ADICON = adIcon;
     ButtonNode("close", t, {0, -360}, {260, 80}, palette::kGrey, "CLOSE",

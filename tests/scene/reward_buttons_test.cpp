@@ -156,6 +156,11 @@ public:
         tapOn(ui->ShopBox->transform()->Find("content/giftBt/tab" + std::to_string(tab))->gameObject());
     }
     void openSignIn() { tapOn(GameObject::Find("Canvas/mainScence/signInButton")); }
+    // The run lost: the revive menu pops in and its advert rule has looked.
+    void failRun() {
+        mc->Fail();
+        seconds(2.5);
+    }
     SkinTagHandle* tabs() const { return ui->skinTag->GetComponent<SkinTagHandle>(); }
     GameObject* skinCell(int id) const {
         for (GameObject* list : {ui->skinBox->GetComponent<SkinSetting>()->itemList.get(),
@@ -212,6 +217,8 @@ public:
         flags[static_cast<size_t>(id)] = '1';
         PlayerPrefs::SetString("strSkin", flags);
     }
+    // The load starts a run at once, as after "next level".
+    static void playing() { LevelManager::go2Next = true; }
     static void wear(int id) {
         ownAlso(id);
         PlayerPrefs::SetInt("currentSkin", id);
@@ -333,7 +340,7 @@ const Press kPresses[] = {
      .seed =
          [] {
              T::scriptReady("GameScene", "MoreCoin");
-             LevelManager::go2Next = true;
+             T::playing();
          },
      .reach =
          [](T& t) {
@@ -354,13 +361,9 @@ const Press kPresses[] = {
      .seed =
          [] {
              T::scriptReady("GameScene", "LifeUp");
-             LevelManager::go2Next = true;
+             T::playing();
          },
-     .reach =
-         [](T& t) {
-             t.mc->Fail();
-             t.seconds(2.5);
-         },
+     .reach = [](T& t) { t.failRun(); },
      .button = [](T& t) { return t.mc->restartADBTN.get(); },
      .resumesPlay = true,
      .events = {"Event_IURestart_BtnADSRestart", "Event_PlayeADSGainShield_Get"},
@@ -371,13 +374,9 @@ const Press kPresses[] = {
      .seed =
          [] {
              PlayerPrefs::SetInt("revivemoney", 3);
-             LevelManager::go2Next = true;
+             T::playing();
          },
-     .reach =
-         [](T& t) {
-             t.mc->Fail();
-             t.seconds(2.5);
-         },
+     .reach = [](T& t) { t.failRun(); },
      .button = [](T&) { return T::byPath("reviveBTN"); },
      .revives = -1,
      .resumesPlay = true,
@@ -385,12 +384,8 @@ const Press kPresses[] = {
      .badges = {"LifeUp"},
      .check = [](T&) { EXPECT_EQ(LevelManager::stat, userstat::PLAYING); }},
     {.name = "RestartTurnsTheShieldDown",
-     .seed = [] { LevelManager::go2Next = true; },
-     .reach =
-         [](T& t) {
-             t.mc->Fail();
-             t.seconds(2.5);
-         },
+     .seed = [] { T::playing(); },
+     .reach = [](T& t) { t.failRun(); },
      .button = [](T&) { return T::byPath("restartBTN"); },
      .resumesPlay = true,
      .events = {"Event_PlayeADSGainShield_Off"},
