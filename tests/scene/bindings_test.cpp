@@ -274,7 +274,7 @@ const Binding kBindings[] = {
          BindingsTest::ready(ApplicationManager::kMoreCoin);
          t.finished(5);
      },
-     "finishMenu/panel/coinFinishMenu/finishMoreCoin/coinx5btn", nullptr,
+     "finishMenu/panel/coinFinishMenu/finishMoreCoin/coinx5Holder/coinx5btn", nullptr,
      [](BindingsTest& t) {
          EXPECT_EQ(t.advertsShown(), 1);
          EXPECT_TRUE(BindingsTest::logged("Event_CoinClearing_Double"));
@@ -401,13 +401,15 @@ const Binding kBindings[] = {
          EXPECT_EQ(BaseManager::currentCoin, 500);
          EXPECT_TRUE(BindingsTest::logged("Event_SkinSgin_choujiang"));
      }},
-    {"SkinSettingType1.ChouJiang(true), ClickMinBtn.Skin_ChoujiangADS",
+    {"UIManager.Add200Coin",
      [](BindingsTest& t) {
+         BindingsTest::ready(ApplicationManager::kMoreSkinCoin200);
          t.skins();
          t.tapOn(BindingsTest::at("secondFuncBox/skinUI/skinPage/skinTag/tab2"));
+         t.wait(1.5);
      },
-     "secondFuncBox/skinUI/skinPage/backgroundSkin1/payadbtn", nullptr,
-     [](BindingsTest&) { EXPECT_TRUE(BindingsTest::logged("Event_SkinSgin_choujiangADS")); }},
+     "secondFuncBox/skinUI/skinPage/backgroundSkin1/Add200Coin/Add200CoinBtn", nullptr,
+     [](BindingsTest& t) { EXPECT_EQ(t.advertsShown(), 1); }},
     {"UIManager.CloseSkinBox", [](BindingsTest& t) { t.skins(); }, "secondFuncBox/skinUI/skinPage/close",
      nullptr,
      [](BindingsTest&) {
