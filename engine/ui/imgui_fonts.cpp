@@ -286,6 +286,9 @@ void ImGuiFonts::build(Face& face) {
 
     ImFontAtlas& atlas = *face.atlas;
     atlas.Clear();
+    // Only as tall as the glyphs need: rounded up to a power of two, a CJK
+    // atlas would carry megabytes of empty rows on the GPU.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     // Glyphs are used at their own size or scaled down a little: no
     // oversampling, which would triple the atlas for CJK.
     face.usable = data->ok;
