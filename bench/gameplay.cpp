@@ -1,10 +1,14 @@
 // Cost of building a level in the real game scene: CreateLevel of a level of
 // about 60 layers, with every layer, pickup, pillar piece and decoration it
-// makes (goal: 1 ms or less).
+// makes (goal: 1 ms or less); and the whole next-level load after a win
+// (goal: 5 ms or less).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/storage/player_prefs.h"
@@ -79,5 +83,32 @@ void BM_CreateLevel60Layers(benchmark::State& state) {
     state.counters["layers"] = static_cast<double>(layers);
 }
 BENCHMARK(BM_CreateLevel60Layers)->Unit(benchmark::kMicrosecond);
+
+// The next level as a player meets it after a win: the scene torn down, the
+// whole game scene built again with every screen, panel and cell, and its
+// first frame, in which the run starts at once and the level is built.
+void BM_NextLevelLoad(benchmark::State& state) {
+    Stage s;
+    constexpr int kLevel = 10;
+    BaseManager::currentLevel = kLevel;
+    PlayerPrefs::SetInt("currentLevel", kLevel);
+    std::vector<double> ms;
+    size_t layers = 0;
+    for (auto _ : state) {
+        Random::InitState(7);
+        const auto start = std::chrono::steady_clock::now();
+        LevelManager::go2Next = true;
+        World::Get().LoadSceneNow(scene::kGameSceneName);
+        World::Get().Step(1);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        layers = BaseManager::Instance() ? BaseManager::Instance()->platforms.size() : 0;
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["layers"] = static_cast<double>(layers);
+    state.counters["objects"] = static_cast<double>(World::Get().objectCount());
+}
+BENCHMARK(BM_NextLevelLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

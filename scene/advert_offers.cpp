@@ -34,7 +34,7 @@ std::shared_ptr<engine::Sprite> playSprite(int size) {
     const float s = static_cast<float>(size), half = s / 2;
     // Distance inside the slanted edges from the tip (s, half) to (0, 0) and (0, s).
     const float len = std::hypot(s, half);
-    slot = PixelSprite("play", size, size, [&](int x, int y) {
+    slot = PixelSprite("play", size, size, [s, half, len](int x, int y) {
         const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
         const float slant = (half * (s - fx) - s * std::fabs(fy - half)) / len;
         return WhitePixel(std::clamp(std::min(fx, slant) + 0.5f, 0.f, 1.f));

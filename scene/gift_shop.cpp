@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,9 +59,10 @@ float clamp01(float v) {
 
 // A picture painted by a function of (x, y) in 0..1 (y up) returning a
 // straight-alpha colour, four samples a pixel.
-SpritePtr paint(const std::string& name, int w, int h, const std::function<Color(float, float)>& f) {
+template <class Shade>
+SpritePtr paint(const std::string& name, int w, int h, Shade f) {
     static constexpr float kOffsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-    return PixelSprite(name, w, h, [&](int x, int y) {
+    return PixelSprite(name, w, h, [w, h, f = std::move(f)](int x, int y) {
         float r = 0, g = 0, b = 0, a = 0;
         for (const auto& o : kOffsets) {
             const Color c = f((static_cast<float>(x) + o[0]) / static_cast<float>(w),
@@ -87,23 +87,29 @@ Color withAlpha(Color c, float a) {
     return c;
 }
 
-float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+float segmentDistanceSquared(float px, float py, float ax, float ay, float bx, float by) {
     const float dx = bx - ax, dy = by - ay;
     const float t = clamp01(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy));
-    return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+    const float ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+    return ex * ex + ey * ey;
+}
+
+float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    return std::sqrt(segmentDistanceSquared(px, py, ax, ay, bx, by));
 }
 
 // Inside test of a simple polygon (even-odd) with an edge distance for the
 // soft border.
 float polygonDistance(float x, float y, const std::vector<engine::Vector2>& pts) {
     bool inside = false;
-    float d = 1e9f;
+    float d2 = 1e18f;
     for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         const auto& a = pts[i];
         const auto& b = pts[j];
         if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-        d = std::min(d, segmentDistance(x, y, a.x, a.y, b.x, b.y));
+        d2 = std::min(d2, segmentDistanceSquared(x, y, a.x, a.y, b.x, b.y));
     }
+    const float d = std::sqrt(d2);
     return inside ? -d : d;
 }
 
@@ -113,12 +119,11 @@ constexpr float kPx = 1.f / kIcon;
 // A gold coin with a raised rim.
 SpritePtr coinPicture() {
     static const SpritePtr s = paint("giftCoin", kIcon, kIcon, [](float x, float y) {
-        const float d = std::hypot(x - 0.5f, y - 0.5f);
+        const float d = Length(x - 0.5f, y - 0.5f);
         Color c = withAlpha(kGoldDark, Coverage((d - 0.47f) / kPx));
         c = over(withAlpha(kGold, Coverage((d - 0.38f) / kPx)), c);
-        c = over(
-            withAlpha({1, 0.95f, 0.6f, 1}, 0.6f * Coverage((std::hypot(x - 0.4f, y - 0.62f) - 0.1f) / kPx)),
-            c);
+        c = over(withAlpha({1, 0.95f, 0.6f, 1}, 0.6f * Coverage((Length(x - 0.4f, y - 0.62f) - 0.1f) / kPx)),
+                 c);
         return c;
     });
     return s;
@@ -135,7 +140,7 @@ SpritePtr crownPicture() {
             c);
         for (float jx : {0.08f, 0.5f, 0.92f}) {
             const float jy = jx == 0.5f ? 0.84f : 0.72f;
-            c = over(withAlpha({1, 0.35f, 0.3f, 1}, Coverage((std::hypot(x - jx, y - jy) - 0.07f) / kPx)), c);
+            c = over(withAlpha({1, 0.35f, 0.3f, 1}, Coverage((Length(x - jx, y - jy) - 0.07f) / kPx)), c);
         }
         return c;
     });
@@ -146,12 +151,10 @@ SpritePtr crownPicture() {
 SpritePtr heartPicture() {
     static const SpritePtr s = paint("giftHeart", kIcon, kIcon, [](float x, float y) {
         static const std::vector<engine::Vector2> point = {{0.1f, 0.6f}, {0.9f, 0.6f}, {0.5f, 0.1f}};
-        const float lobes =
-            std::min(std::hypot(x - 0.3f, y - 0.64f), std::hypot(x - 0.7f, y - 0.64f)) - 0.22f;
+        const float lobes = std::min(Length(x - 0.3f, y - 0.64f), Length(x - 0.7f, y - 0.64f)) - 0.22f;
         const float d = std::min(lobes, polygonDistance(x, y, point));
         Color c = withAlpha({0.95f, 0.3f, 0.35f, 1}, Coverage(d / kPx));
-        c = over(withAlpha({1, 1, 1, 1}, 0.55f * Coverage((std::hypot(x - 0.28f, y - 0.7f) - 0.07f) / kPx)),
-                 c);
+        c = over(withAlpha({1, 1, 1, 1}, 0.55f * Coverage((Length(x - 0.28f, y - 0.7f) - 0.07f) / kPx)), c);
         return c;
     });
     return s;
@@ -162,7 +165,7 @@ SpritePtr spiritPicture() {
     static const SpritePtr s = paint("giftSpirit", kIcon, kIcon, [](float x, float y) {
         static const std::vector<engine::Vector2> bolt = {{0.56f, 0.9f}, {0.28f, 0.46f}, {0.48f, 0.46f},
                                                           {0.4f, 0.1f},  {0.74f, 0.56f}, {0.53f, 0.56f}};
-        const float d = std::hypot(x - 0.5f, y - 0.5f);
+        const float d = Length(x - 0.5f, y - 0.5f);
         Color c = withAlpha(palette::kBlue, Coverage((d - 0.47f) / kPx));
         c = over(withAlpha({1, 1, 1, 1}, Coverage(polygonDistance(x, y, bolt) / kPx)), c);
         return c;
@@ -173,7 +176,7 @@ SpritePtr spiritPicture() {
 // Adverts removed: a red ring with a slash, drawn over the "AD" label.
 SpritePtr noAdsPicture() {
     static const SpritePtr s = paint("giftNoAds", kIcon, kIcon, [](float x, float y) {
-        const float d = std::hypot(x - 0.5f, y - 0.5f);
+        const float d = Length(x - 0.5f, y - 0.5f);
         const float ring = std::fabs(d - 0.42f) - 0.055f;
         const float slash = segmentDistance(x, y, 0.22f, 0.78f, 0.78f, 0.22f) - 0.05f;
         return withAlpha(palette::kRed, Coverage(std::min(ring, slash) / kPx));
@@ -185,8 +188,8 @@ SpritePtr noAdsPicture() {
 SpritePtr infinityPicture() {
     static const SpritePtr s = paint("giftInfinity", 96, 56, [](float x, float y) {
         const float yy = (y - 0.5f) * 56.f / 96.f;
-        const float l = std::fabs(std::hypot(x - 0.3f, yy) - 0.16f) - 0.045f;
-        const float r = std::fabs(std::hypot(x - 0.7f, yy) - 0.16f) - 0.045f;
+        const float l = std::fabs(Length(x - 0.3f, yy) - 0.16f) - 0.045f;
+        const float r = std::fabs(Length(x - 0.7f, yy) - 0.16f) - 0.045f;
         return withAlpha({1, 1, 1, 1}, Coverage(std::min(l, r) * 96.f));
     });
     return s;
@@ -197,7 +200,7 @@ SpritePtr videoPicture() {
     static const SpritePtr s = paint("giftVideo", kIcon, kIcon, [](float x, float y) {
         const float bx = std::max(std::fabs(x - 0.5f) - 0.3f, 0.f),
                     by = std::max(std::fabs(y - 0.5f) - 0.3f, 0.f);
-        Color c = withAlpha({0.25f, 0.55f, 1, 1}, Coverage((std::hypot(bx, by) - 0.16f) / kPx));
+        Color c = withAlpha({0.25f, 0.55f, 1, 1}, Coverage((Length(bx, by) - 0.16f) / kPx));
         static const std::vector<engine::Vector2> play = {{0.38f, 0.28f}, {0.38f, 0.72f}, {0.74f, 0.5f}};
         return over(withAlpha({1, 1, 1, 1}, Coverage(polygonDistance(x, y, play) / kPx)), c);
     });
@@ -229,8 +232,8 @@ SpritePtr giftPicture() {
         Color c = withAlpha({0.95f, 0.35f, 0.4f, 1}, (box || lid) ? 1.f : 0.f);
         const bool ribbon = (std::fabs(x - 0.5f) < 0.08f && y > 0.1f && y < 0.74f);
         if (ribbon) c = over(withAlpha(kGold, 1), c);
-        const float bowL = std::hypot((x - 0.36f) * 1.3f, y - 0.84f) - 0.12f;
-        const float bowR = std::hypot((x - 0.64f) * 1.3f, y - 0.84f) - 0.12f;
+        const float bowL = Length((x - 0.36f) * 1.3f, y - 0.84f) - 0.12f;
+        const float bowR = Length((x - 0.64f) * 1.3f, y - 0.84f) - 0.12f;
         c = over(withAlpha(kGold, Coverage(std::fabs(std::min(bowL, bowR) + 0.03f) / kPx - 2.f)), c);
         return c;
     });
@@ -246,11 +249,11 @@ SpritePtr ballPicture(const Color& color) {
     if (slot) return slot;
     slot = paint("giftBall", kIcon, kIcon, [color](float x, float y) {
         const float dx = x - 0.5f, dy = y - 0.5f;
-        const float d = std::hypot(dx, dy);
+        const float d = Length(dx, dy);
         const float nz = std::sqrt(std::max(0.f, 0.46f * 0.46f - d * d)) / 0.46f;
         const float light = clamp01(0.35f + 0.75f * (-dx * 0.5f + dy * 0.6f + nz * 0.62f) / 0.46f * 0.46f);
         Color c{color.r * light, color.g * light, color.b * light, Coverage((d - 0.46f) / kPx)};
-        const float shine = clamp01(1.f - std::hypot(x - 0.38f, y - 0.64f) / 0.12f);
+        const float shine = clamp01(1.f - Length(x - 0.38f, y - 0.64f) / 0.12f);
         return over(withAlpha({1, 1, 1, 1}, shine * shine * 0.8f), c);
     });
     return slot;

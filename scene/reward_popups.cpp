@@ -48,24 +48,16 @@ GameObject* Block(const std::string& name, engine::Transform* parent, Vector2 po
                    RoundedSprite(static_cast<int>(size.x), static_cast<int>(size.y), radius), color);
 }
 
-// Draws a square sprite pixel by pixel from a coverage-and-colour function.
+// A square sprite drawn pixel by pixel from a coverage-and-colour function
+// of the pixel centre, (-1, -1) to (1, 1) across the square.
 template <class Shade>
 std::shared_ptr<engine::Sprite> drawn(int size, const std::string& name, Shade shade) {
-    auto tex = std::make_shared<engine::Texture2D>(size, size, name);
-    std::vector<engine::Color32> px(static_cast<size_t>(size) * static_cast<size_t>(size));
     const float c = static_cast<float>(size) / 2;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - c) / c;
-            const float dy = (static_cast<float>(y) + 0.5f - c) / c;
-            px[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] =
-                engine::ToColor32(shade(dx, dy, 1.f / c));
-        }
-    tex->SetPixels32(std::move(px));
-    tex->Apply();
-    auto sprite = engine::Sprite::Create(tex);
-    sprite->setName(name);
-    return sprite;
+    return PixelSprite(name, size, size, [c, shade = std::move(shade)](int x, int y) {
+        const float dx = (static_cast<float>(x) + 0.5f - c) / c;
+        const float dy = (static_cast<float>(y) + 0.5f - c) / c;
+        return engine::ToColor32(shade(dx, dy, 1.f / c));
+    });
 }
 
 // Coverage of a disc of radius r (in the unit square) with a soft pixel edge.
@@ -81,7 +73,7 @@ Color over(const Color& top, float a, const Color& below) {
 // Rays from the centre, fading outward; the image's colour tints them.
 std::shared_ptr<engine::Sprite> sunburstSprite() {
     static auto sprite = drawn(256, "sunburst", [](float dx, float dy, float) {
-        const float d = std::hypot(dx, dy);
+        const float d = Length(dx, dy);
         const float angle = std::atan2(dy, dx);
         constexpr int kRayCount = 12;
         const float ray = 0.5f + 0.5f * std::cos(angle * kRayCount);
@@ -94,14 +86,14 @@ std::shared_ptr<engine::Sprite> sunburstSprite() {
 // A gold coin with a rim and a bright face.
 std::shared_ptr<engine::Sprite> coinSprite() {
     static auto sprite = drawn(128, "coin", [](float dx, float dy, float px) {
-        const float d = std::hypot(dx, dy);
+        const float d = Length(dx, dy);
         const Color rim{0.85f, 0.55f, 0.08f, 1}, face{1.f, 0.8f, 0.2f, 1}, shine{1.f, 0.95f, 0.6f, 1};
         Color c = over(rim, disc(d, 1.f, px), Color{1, 1, 1, 0});
         c = over(face, disc(d, 0.78f, px), c);
         // A bar across the face, the coin's mark.
         const float bar = std::abs(dx) < 0.12f && std::abs(dy) < 0.45f ? 1.f : 0.f;
         c = over(rim, bar * disc(d, 0.78f, px), c);
-        c = over(shine, 0.6f * disc(std::hypot(dx + 0.35f, dy - 0.35f), 0.14f, px), c);
+        c = over(shine, 0.6f * disc(Length(dx + 0.35f, dy - 0.35f), 0.14f, px), c);
         c.a *= disc(d, 1.f, px);
         return c;
     });
@@ -111,14 +103,14 @@ std::shared_ptr<engine::Sprite> coinSprite() {
 // A red revive coin with a white heart.
 std::shared_ptr<engine::Sprite> reviveCoinSprite() {
     static auto sprite = drawn(128, "revivecoin", [](float dx, float dy, float px) {
-        const float d = std::hypot(dx, dy);
+        const float d = Length(dx, dy);
         const Color rim{0.7f, 0.12f, 0.18f, 1}, face = kReviveRed, heart{1, 1, 1, 1};
         Color c = over(rim, disc(d, 1.f, px), Color{1, 1, 1, 0});
         c = over(face, disc(d, 0.8f, px), c);
         // Two lobes and a point make the heart.
         const float hx = dx / 0.5f, hy = (dy + 0.05f) / 0.5f;
-        const float lobes = std::max(disc(std::hypot(hx - 0.5f, hy - 0.35f), 0.55f, px * 2),
-                                     disc(std::hypot(hx + 0.5f, hy - 0.35f), 0.55f, px * 2));
+        const float lobes = std::max(disc(Length(hx - 0.5f, hy - 0.35f), 0.55f, px * 2),
+                                     disc(Length(hx + 0.5f, hy - 0.35f), 0.55f, px * 2));
         const float point = (hy < 0.45f && hy > -1.f && std::abs(hx) < (hy + 1.f) * 0.75f) ? 1.f : 0.f;
         c = over(heart, std::max(lobes, point), c);
         c.a *= disc(d, 1.f, px);

@@ -42,12 +42,12 @@ const Color kNight{0.16f, 0.18f, 0.27f, 1};
 const Color kLock{0.86f, 0.88f, 0.93f, 1};
 
 float circleDistance(float x, float y, float cx, float cy, float r) {
-    return std::hypot(x - cx, y - cy) - r;
+    return Length(x - cx, y - cy) - r;
 }
 
 float boxDistance(float x, float y, float cx, float cy, float halfW, float halfH, float r) {
     const float qx = std::fabs(x - cx) - halfW + r, qy = std::fabs(y - cy) - halfH + r;
-    return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+    return Length(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
 }
 
 // A padlock centred on the picture: its body, the shackle's arch and legs,
@@ -58,7 +58,7 @@ float lockDistance(float x, float y, float c) {
     body = std::max(
         body, -std::min(circleDistance(x, y, c, bodyY + 4, 6), boxDistance(x, y, c, bodyY - 5, 2.5f, 8, 1)));
     const float archY = c + 10;
-    float arch = std::max(std::fabs(std::hypot(x - c, y - archY) - 18) - 4.5f, archY - y);
+    float arch = std::max(std::fabs(Length(x - c, y - archY) - 18) - 4.5f, archY - y);
     arch = std::min(arch, boxDistance(x, y, c - 18, archY - 2, 4.5f, 4, 0));
     arch = std::min(arch, boxDistance(x, y, c + 18, archY - 2, 4.5f, 4, 0));
     return std::min(body, arch);
@@ -71,7 +71,7 @@ std::shared_ptr<engine::Sprite> makePicture(const Color& color, bool owned) {
     const float c = static_cast<float>(size) / 2, radius = c - 2;
     const engine::Vector3 light = engine::Normalized(engine::Vector3(-0.45f, 0.55f, 0.7f));
     const Color base = owned ? color : Mix(color, kNight, 0.78f);
-    return PixelSprite(owned ? "prizeOwned" : "prizeLocked", size, size, [&](int col, int row) {
+    return PixelSprite(owned ? "prizeOwned" : "prizeLocked", size, size, [=](int col, int row) {
         const float x = static_cast<float>(col) + 0.5f, y = static_cast<float>(row) + 0.5f;
         const float alpha = Coverage(circleDistance(x, y, c, c, radius));
         const float nx = (x - c) / radius, ny = (y - c) / radius;
@@ -80,7 +80,7 @@ std::shared_ptr<engine::Sprite> makePicture(const Color& color, bool owned) {
         Color shade = base * (owned ? 0.5f + 0.55f * lambert : 0.75f + 0.35f * lambert);
         if (owned) shade = Mix(shade, {1, 1, 1, 1}, 0.75f * std::pow(lambert, 24.f));
         // A darker rim keeps the ball round on the light cell.
-        shade = Mix(shade, base * 0.55f, Coverage(radius - 4 - std::hypot(x - c, y - c)) * 0.8f);
+        shade = Mix(shade, base * 0.55f, Coverage(radius - 4 - Length(x - c, y - c)) * 0.8f);
         if (!owned) shade = Mix(shade, kLock, Coverage(lockDistance(x, y, c)));
         shade.a = alpha;
         return engine::ToColor32(shade);

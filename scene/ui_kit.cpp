@@ -15,39 +15,29 @@ namespace {
 // Coverage of a pixel centre by a rounded rectangle, with a one-pixel soft
 // edge so the corners are smooth at any scale near 1.
 float roundedCoverage(float x, float y, float w, float h, float r) {
-    const float cx = std::clamp(x, r, w - r);
-    const float cy = std::clamp(y, r, h - r);
-    const float d = std::hypot(x - cx, y - cy);
-    return std::clamp(r - d + 0.5f, 0.f, 1.f);
+    const float dx = x - std::clamp(x, r, w - r);
+    const float dy = y - std::clamp(y, r, h - r);
+    return std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.f, 1.f);
 }
 
 std::shared_ptr<engine::Sprite> makeShape(int width, int height, int radius, const std::string& name) {
     const float r = static_cast<float>(std::min({radius, width / 2, height / 2}));
-    return PixelSprite(name, width, height, [&](int x, int y) {
-        return WhitePixel(r <= 0 ? 1.f
-                                 : roundedCoverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                                                   static_cast<float>(width), static_cast<float>(height), r));
+    if (r <= 0) return PixelSprite(name, width, height, [](int, int) { return WhitePixel(1.f); });
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    return PixelSprite(name, width, height, [w, h, r](int x, int y) {
+        return WhitePixel(
+            roundedCoverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, w, h, r));
     });
 }
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> PixelSprite(const std::string& name, int width, int height,
-                                            const std::function<engine::Color32(int, int)>& pixel) {
-    auto tex = std::make_shared<engine::Texture2D>(width, height, name);
-    std::vector<engine::Color32> px(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            px[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = pixel(x, y);
-    tex->SetPixels32(std::move(px));
-    tex->Apply();
+std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& name, int width, int height,
+                                              engine::Texture2D::Painter painter) {
+    auto tex = std::make_shared<engine::Texture2D>(width, height, name, std::move(painter));
     auto sprite = engine::Sprite::Create(tex);
     sprite->setName(name);
     return sprite;
-}
-
-engine::Color32 WhitePixel(float opacity) {
-    return {255, 255, 255, static_cast<uint8_t>(std::lround(opacity * 255.f))};
 }
 
 std::shared_ptr<engine::Sprite> RoundedSprite(int width, int height, int radius) {
@@ -69,22 +59,35 @@ std::shared_ptr<engine::Sprite> RingSprite(int diameter, int width) {
     auto& slot = cache[{diameter, width}];
     if (slot) return slot;
     const float c = static_cast<float>(diameter) / 2, outer = c, inner = c - static_cast<float>(width);
-    slot = PixelSprite("ring", diameter, diameter, [&](int x, int y) {
-        const float d = std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c);
+    slot = PixelSprite("ring", diameter, diameter, [c, outer, inner](int x, int y) {
+        const float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
+        const float d = std::sqrt(dx * dx + dy * dy);
         return WhitePixel(std::clamp(std::min(outer - d, d - inner) + 0.5f, 0.f, 1.f));
     });
     return slot;
 }
 
 std::shared_ptr<engine::Sprite> Tinted(const std::shared_ptr<engine::Sprite>& shape, const Color& color) {
-    const engine::Texture2D& from = *shape->texture();
-    auto tex = std::make_shared<engine::Texture2D>(from.width(), from.height(), "tinted");
-    std::vector<engine::Color32> px = from.GetPixels32();
+    // Scenes ask for the same tints at every load: each is made once.
     const engine::Color32 c = engine::ToColor32(color);
-    for (engine::Color32& p : px) p = {c.r, c.g, c.b, static_cast<uint8_t>(p.a * c.a / 255)};
-    tex->SetPixels32(std::move(px));
-    tex->Apply();
-    return engine::Sprite::Create(tex);
+    // Each entry keeps its shape, so the address in its key is never reused.
+    struct Entry {
+        std::shared_ptr<engine::Texture2D> shape;
+        std::shared_ptr<engine::Sprite> tinted;
+    };
+    static std::map<std::tuple<const engine::Texture2D*, uint8_t, uint8_t, uint8_t, uint8_t>, Entry> cache;
+    std::shared_ptr<engine::Texture2D> from = shape->texture();
+    Entry& entry = cache[{from.get(), c.r, c.g, c.b, c.a}];
+    if (entry.tinted) return entry.tinted;
+    entry.shape = from;
+    auto tex = std::make_shared<engine::Texture2D>(
+        from->width(), from->height(), "tinted", [from, c](std::vector<engine::Color32>& px, int, int) {
+            const std::vector<engine::Color32>& shapePx = from->GetPixels32();
+            for (size_t i = 0; i < px.size() && i < shapePx.size(); ++i)
+                px[i] = {c.r, c.g, c.b, static_cast<uint8_t>(shapePx[i].a * c.a / 255)};
+        });
+    entry.tinted = engine::Sprite::Create(tex);
+    return entry.tinted;
 }
 
 Color Mix(const Color& a, const Color& b, float t) {

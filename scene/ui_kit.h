@@ -2,12 +2,15 @@
 // The scene's interface pieces, drawn in code: rounded flat panels, labels
 // that take their text from the localisation table, and buttons. Sizes and
 // positions are in the canvas's reference pixels (720x1280, y up).
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -35,12 +38,29 @@ inline const Color kGrey{0.55f, 0.57f, 0.65f, 1.f};
 inline const Color kClear{1.f, 1.f, 1.f, 0.f};
 }  // namespace palette
 
-// A picture made pixel by pixel: pixel(x, y) for each pixel, row 0 at the
-// bottom; the texture and the sprite both carry name.
-std::shared_ptr<engine::Sprite> PixelSprite(const std::string& name, int width, int height,
-                                            const std::function<engine::Color32(int, int)>& pixel);
+// A picture whose pixels `painter` fills all at once, the first time it is
+// drawn (or read): never before, and never again. The texture and the
+// sprite both carry name.
+std::shared_ptr<engine::Sprite> PaintedSprite(const std::string& name, int width, int height,
+                                              engine::Texture2D::Painter painter);
+
+// A picture made pixel by pixel, painted as PaintedSprite is: pixel(x, y)
+// for each pixel, row 0 at the bottom. `pixel` is kept until then, so it
+// holds copies, not references.
+template <class PixelFn>
+std::shared_ptr<engine::Sprite> PixelSprite(const std::string& name, int width, int height, PixelFn pixel) {
+    return PaintedSprite(name, width, height,
+                         [pixel = std::move(pixel)](std::vector<engine::Color32>& px, int w, int h) {
+                             engine::Color32* at = px.data();
+                             for (int y = 0; y < h; ++y)
+                                 for (int x = 0; x < w; ++x) *at++ = pixel(x, y);
+                         });
+}
+
 // A white pixel of the given opacity (0..1), for shapes their image tints.
-engine::Color32 WhitePixel(float opacity);
+inline engine::Color32 WhitePixel(float opacity) {
+    return {255, 255, 255, static_cast<uint8_t>(std::clamp(opacity, 0.f, 1.f) * 255.f + 0.5f)};
+}
 
 // A rounded rectangle of the given size and corner radius, white (the
 // image's colour tints it); shared per size.
@@ -48,10 +68,16 @@ std::shared_ptr<engine::Sprite> RoundedSprite(int width, int height, int radius)
 // A filled circle, and a ring of the given line width.
 std::shared_ptr<engine::Sprite> CircleSprite(int diameter);
 std::shared_ptr<engine::Sprite> RingSprite(int diameter, int width);
-// A copy of a white shape in one colour (for images whose colour others set).
+// A copy of a white shape in one colour (for images whose colour others set);
+// one per shape and colour for the whole run.
 std::shared_ptr<engine::Sprite> Tinted(const std::shared_ptr<engine::Sprite>& shape, const Color& color);
 
-// For generated pictures: a blended toward b by t (alpha too), and how much
+// For generated pictures: the length of (dx, dy), where hypot's guard
+// against overflow only costs time.
+inline float Length(float dx, float dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
+// A blended toward b by t (alpha too), and how much
 // of a pixel a shape covers from the signed distance (negative inside) of
 // the pixel's centre to its edge, in pixels.
 Color Mix(const Color& a, const Color& b, float t);

@@ -38,7 +38,7 @@ int GameObject::SendMessage(const std::string& method, const std::any& arg) {
     if (!activeInHierarchy_ || dying_) return 0;
     std::vector<Ref<Behaviour>> receivers;
     for (auto& c : components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !c->removing_ && b->HasMethod(method))
+        if (Behaviour* b = c->asBehaviour(); b && !c->removing_ && b->HasMethod(method))
             receivers.emplace_back(b);
     int n = 0;
     for (auto& r : receivers)

@@ -3,12 +3,38 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 
 namespace engine {
+
+namespace detail {
+// The component as a T, or null. Whether a dynamic type is a T is found once
+// per pair by dynamic_cast, then by comparing type_info addresses: lookups
+// run thousands of times a frame, and a dynamic_cast that misses compares
+// type names as strings.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (requires(Component * p) { static_cast<T*>(p); }) {
+        struct Known {
+            const std::type_info* type;
+            bool is;
+        };
+        static std::vector<Known> known;
+        const std::type_info* type = &typeid(*c);
+        for (const Known& k : known)
+            if (k.type == type) return k.is ? static_cast<T*>(c) : nullptr;
+        T* t = dynamic_cast<T*>(c);
+        known.push_back({type, t != nullptr});
+        return t;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+}  // namespace detail
 
 class GameObject : public Object {
 public:
@@ -46,14 +72,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removing_) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->removing_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removing_) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->removing_) out.push_back(t);
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -102,7 +128,7 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removing_) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->removing_) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->collectInChildren<T>(out, includeInactive);
     }

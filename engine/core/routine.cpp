@@ -168,7 +168,7 @@ void World::stopRoutinesOf(Behaviour* b) {
 void World::stopRoutinesBelow(GameObject* go) {
     if (routines_.empty()) return;
     for (auto& c : go->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->script_) stopRoutinesOf(b);
+        if (Behaviour* b = c->asBehaviour(); b && b->script_) stopRoutinesOf(b);
     for (Transform* t : go->transform()->children()) stopRoutinesBelow(t->gameObject());
 }
 

@@ -302,15 +302,18 @@ void World::destroyComponentNow(Component* c) {
 void World::flushDestroys() {
     double now = Time::timeAsDouble();
     if (!delayedDestroys_.empty()) {
-        std::vector<DelayedDestroy> keep;
-        for (auto& d : delayedDestroys_) {
+        // Kept in place: most frames have some waiting and none due.
+        size_t kept = 0;
+        for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
+            DelayedDestroy& d = delayedDestroys_[i];
             if (!d.target->object) continue;
             if (d.at <= now + 1e-6)
-                destroyQueue_.push_back(d.target);
-            else
-                keep.push_back(d);
+                destroyQueue_.push_back(std::move(d.target));
+            else if (kept++ != i)
+                delayedDestroys_[kept - 1] = std::move(d);
         }
-        delayedDestroys_.swap(keep);
+        delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(kept),
+                               delayedDestroys_.end());
     }
     for (int pass = 0; pass < 64 && !destroyQueue_.empty(); ++pass) {
         std::vector<std::shared_ptr<detail::Life>> batch;

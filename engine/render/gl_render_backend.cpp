@@ -224,19 +224,16 @@ void copyColor(float* out, const Color& c) {
 // A soft round spot: what a particle looks like with no texture of its own.
 std::shared_ptr<Texture2D> makeParticleTexture() {
     const int n = 64;
-    auto t = std::make_shared<Texture2D>(n, n, "Default-Particle");
-    std::vector<Color32> px(n * n);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float dx = (x + 0.5f) / n * 2.f - 1.f, dy = (y + 0.5f) / n * 2.f - 1.f;
-            float d = std::sqrt(dx * dx + dy * dy);
-            float a = std::clamp(1.f - d, 0.f, 1.f);
-            px[y * n + x] = {255, 255, 255,
-                             static_cast<uint8_t>(std::lround(255.f * a * a * (3.f - 2.f * a)))};
-        }
-    t->SetPixels32(std::move(px));
-    t->Apply();
-    return t;
+    return std::make_shared<Texture2D>(n, n, "Default-Particle", [](std::vector<Color32>& px, int w, int h) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float dx = (x + 0.5f) / w * 2.f - 1.f, dy = (y + 0.5f) / h * 2.f - 1.f;
+                float d = std::sqrt(dx * dx + dy * dy);
+                float a = std::clamp(1.f - d, 0.f, 1.f);
+                px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = {
+                    255, 255, 255, static_cast<uint8_t>(std::lround(255.f * a * a * (3.f - 2.f * a)))};
+            }
+    });
 }
 
 // What the camera sees of one renderer with one material.

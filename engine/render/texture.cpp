@@ -22,19 +22,41 @@ Color ToColor(const Color32& c) {
 }
 
 Texture2D::Texture2D(int width, int height, std::string name)
-    : name_(std::move(name)),
-      width_(std::max(1, width)),
-      height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * height_, Color32{0, 0, 0, 0}) {}
+    : name_(std::move(name)), width_(std::max(1, width)), height_(std::max(1, height)) {}
+
+Texture2D::Texture2D(int width, int height, std::string name, Painter painter)
+    : Texture2D(width, height, std::move(name)) {
+    painter_ = std::move(painter);
+}
+
+namespace {
+uint64_t paintings = 0;
+}  // namespace
+
+uint64_t Texture2D::paintedCount() {
+    return paintings;
+}
+
+void Texture2D::paint() const {
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{0, 0, 0, 0});
+    painted_ = true;
+    ++paintings;
+    // Taken out first: the painter runs once, and what it holds goes with it.
+    if (Painter painter = std::move(painter_)) {
+        painter_ = nullptr;
+        painter(pixels_, width_, height_);
+    }
+}
 
 Color Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return ToColor(pixels_[static_cast<size_t>(y) * width_ + x]);
+    return ToColor(pixels()[static_cast<size_t>(y) * width_ + x]);
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels();
     pixels_[static_cast<size_t>(y) * width_ + x] = ToColor32(c);
 }
 
@@ -49,16 +71,22 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture2D::SetPixels32(std::vector<Color32> pixels) {
-    if (pixels.size() != pixels_.size()) {
+    if (pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
         log::error("Texture2D '" + name_ + "': " + std::to_string(pixels.size()) + " pixels given for " +
                    std::to_string(width_) + "x" + std::to_string(height_) + "; ignored");
         return;
     }
     pixels_ = std::move(pixels);
+    painter_ = nullptr;
+    if (!painted_) ++paintings;
+    painted_ = true;
 }
 
 void Texture2D::Fill(const Color& c) {
-    std::fill(pixels_.begin(), pixels_.end(), ToColor32(c));
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), ToColor32(c));
+    painter_ = nullptr;
+    if (!painted_) ++paintings;
+    painted_ = true;
 }
 
 }  // namespace engine

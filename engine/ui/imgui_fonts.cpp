@@ -1,6 +1,10 @@
 #include "engine/ui/imgui_fonts.h"
 
+#include <fcntl.h>
 #include <imgui.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -165,11 +170,11 @@ std::u32string DecodeUtf8(std::string_view s) {
 
 namespace {
 
-uint32_t be32(const std::vector<uint8_t>& b, size_t at) {
+uint32_t be32(std::span<const uint8_t> b, size_t at) {
     if (at + 4 > b.size()) return 0;
     return (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | b[at + 3];
 }
-int be16(const std::vector<uint8_t>& b, size_t at) {
+int be16(std::span<const uint8_t> b, size_t at) {
     if (at + 2 > b.size()) return 0;
     return (b[at] << 8) | b[at + 1];
 }
@@ -177,7 +182,7 @@ int be16(const std::vector<uint8_t>& b, size_t at) {
 // The face's line height over its em size, from the 'hhea' and 'head'
 // tables: what the rasteriser's "pixel height" means in em units. 1 when the
 // file does not parse.
-float lineToEmOf(const std::vector<uint8_t>& b, int faceIndex) {
+float lineToEmOf(std::span<const uint8_t> b, int faceIndex) {
     size_t offsetTable = 0;
     if (be32(b, 0) == 0x74746366) {  // 'ttcf'
         uint32_t count = be32(b, 8);
@@ -201,9 +206,14 @@ float lineToEmOf(const std::vector<uint8_t>& b, int faceIndex) {
 
 }  // namespace
 
+// The font file mapped, not read: a CJK collection is about 20 MB, of which
+// the glyphs in use touch a small part, and only that part takes memory.
 struct ImGuiFonts::FileData {
-    std::vector<uint8_t> bytes;
+    std::span<const uint8_t> bytes;
     bool ok = false;
+    ~FileData() {
+        if (!bytes.empty()) munmap(const_cast<uint8_t*>(bytes.data()), bytes.size());
+    }
 };
 
 ImGuiFonts::ImGuiFonts(std::vector<float> lineSizes) : lineSizes_(std::move(lineSizes)) {
@@ -225,11 +235,16 @@ std::shared_ptr<ImGuiFonts::FileData> ImGuiFonts::file(const std::string& path) 
     auto it = files_.find(path);
     if (it != files_.end()) return it->second;
     auto data = std::make_shared<FileData>();
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        data->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        data->ok = !data->bytes.empty();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at != MAP_FAILED) {
+            data->bytes = {static_cast<const uint8_t*>(at), static_cast<size_t>(st.st_size)};
+            data->ok = true;
+        }
     }
+    if (fd >= 0) close(fd);
     if (!data->ok) log::error("UI: cannot read the font file '" + path + "'; a small fallback font is used");
     files_[path] = data;
     return data;
@@ -271,6 +286,9 @@ void ImGuiFonts::build(Face& face) {
 
     ImFontAtlas& atlas = *face.atlas;
     atlas.Clear();
+    // Only as tall as the glyphs need: rounded up to a power of two, a CJK
+    // atlas would carry megabytes of empty rows on the GPU.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     // Glyphs are used at their own size or scaled down a little: no
     // oversampling, which would triple the atlas for CJK.
     face.usable = data->ok;
@@ -283,12 +301,16 @@ void ImGuiFonts::build(Face& face) {
         cfg.OversampleV = 1;
         cfg.PixelSnapH = true;
         if (data->ok) {
-            cfg.FontData = data->bytes.data();
+            cfg.FontData = const_cast<uint8_t*>(data->bytes.data());
             cfg.FontDataSize = static_cast<int>(data->bytes.size());
-            cfg.FontDataOwnedByAtlas = false;
+            // The atlas copies data it does not own, one copy per size: so it
+            // is handed over to be read in place, then taken back before the
+            // atlas could free it. The file outlives every atlas.
+            cfg.FontDataOwnedByAtlas = true;
             cfg.FontNo = faceIndex;
             cfg.GlyphRanges = ranges.data();
             atlas.AddFont(&cfg);
+            atlas.ConfigData.back().FontDataOwnedByAtlas = false;
         } else {
             atlas.AddFontDefault(&cfg);
         }

@@ -109,8 +109,9 @@ private:
     std::set<float> pendingSizes_;
     std::set<uint32_t> textGlyphs_;
     bool textsSet_ = false;
-    std::map<std::string, std::unique_ptr<Face>> faces_;
+    // Before the faces: their atlases read the files in place.
     std::map<std::string, std::shared_ptr<FileData>> files_;
+    std::map<std::string, std::unique_ptr<Face>> faces_;
     double lastBuildSeconds_ = 0;
     int lastAtlasWidth_ = 0, lastAtlasHeight_ = 0;
 };

@@ -8,8 +8,15 @@ using namespace engine;
 using testsupport::WorldTest;
 
 namespace {
+// Each test starts with an empty record: the last test's teardown records
+// its objects' OnDisable and OnDestroy.
 std::vector<std::string>& calls() {
     static std::vector<std::string> c;
+    static const ::testing::TestInfo* owner = nullptr;
+    if (const auto* now = ::testing::UnitTest::GetInstance()->current_test_info(); now != owner) {
+        owner = now;
+        c.clear();
+    }
     return c;
 }
 std::string joined() {
@@ -244,6 +251,56 @@ TEST_F(WorldTest, DelayedDestroyFallsDueOnScaledTime) {
     EXPECT_TRUE(ref);
     step(2);
     EXPECT_FALSE(ref);
+}
+
+// Interleaved delays: each object goes on its own frame, whatever the order
+// the destroys were asked in, and one destroyed early leaves the rest waiting.
+TEST_F(WorldTest, DelayedDestroysFallDueEachOnItsOwnFrame) {
+    const std::vector<float> delays = {0.5f, 0.1f, 0.3f, 0.1f, 0.7f, 0.3f};
+    std::vector<Ref<GameObject>> refs;
+    for (float d : delays) {
+        auto* go = GameObject::Create("later");
+        refs.emplace_back(go);
+        Destroy(go, d);
+    }
+    DestroyImmediate(refs[4].get());
+    for (int frame = 1; frame <= 50; ++frame) {
+        step();
+        const float now = static_cast<float>(frame) / 60.f;
+        for (size_t i = 0; i < delays.size(); ++i)
+            EXPECT_EQ(static_cast<bool>(refs[i]), i != 4 && now < delays[i] - 1e-4f)
+                << "object " << i << " at frame " << frame;
+    }
+}
+
+// Lookups by type find the type, its bases and interfaces mixed in beside the
+// component base, on every ask (the answers are remembered per type).
+struct Marker {
+    virtual ~Marker() = default;
+};
+class MarkedB : public RecB, public Marker {};
+
+TEST_F(WorldTest, ComponentLookupsFindTheTypeItsBasesAndItsInterfaces) {
+    auto* go = GameObject::Create("holder");
+    auto* a = go->AddComponent<RecA>();
+    auto* marked = go->AddComponent<MarkedB>();
+    auto* other = GameObject::Create("other");
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(go->GetComponent<RecA>(), a);
+        EXPECT_EQ(go->GetComponent<RecB>(), marked);
+        EXPECT_EQ(go->GetComponent<MarkedB>(), marked);
+        EXPECT_EQ(go->GetComponent<Recorder>(), a) << "the first of two";
+        EXPECT_EQ(go->GetComponent<Marker>(), static_cast<Marker*>(marked));
+        EXPECT_EQ(go->GetComponent<RecC>(), nullptr);
+        EXPECT_EQ(go->GetComponents<Recorder>(), (std::vector<Recorder*>{a, marked}));
+        EXPECT_EQ(go->GetComponents<Behaviour>().size(), 2u);
+        EXPECT_EQ(other->GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+        EXPECT_EQ(FindObjectOfType<MarkedB>(), marked);
+    }
+    Destroy(a);
+    step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), marked) << "once the first is gone";
 }
 
 TEST_F(WorldTest, DestroyingAParentDestroysChildrenAndComponentOnly) {

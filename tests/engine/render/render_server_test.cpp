@@ -1,6 +1,11 @@
 // The render server's lists, the backend seam and the sky setting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_backend.h"
@@ -14,7 +19,7 @@ using testsupport::WorldTest;
 namespace {
 
 class RecordingBackend : public RenderBackend {
-  public:
+public:
     std::vector<RenderFrame>* frames;
     explicit RecordingBackend(std::vector<RenderFrame>* f) : frames(f) {}
     std::string name() const override { return "recording"; }
@@ -22,7 +27,7 @@ class RecordingBackend : public RenderBackend {
 };
 
 class RenderServerTest : public WorldTest {
-  protected:
+protected:
     void TearDown() override { RenderServer::setBackend(nullptr); }
 };
 
@@ -109,6 +114,57 @@ TEST(Texture, PixelsAndSprites) {
     auto clipped = Sprite::Create(tex, {2, 0, 5, 2});
     EXPECT_EQ(clipped->rect(), (Rect{2, 0, 2, 2}));
     EXPECT_TRUE(log.contains("clipped"));
+}
+
+// A painted texture makes its pixels at the first use that needs them, once;
+// its size, sprites and settings need none. Writing every pixel first leaves
+// nothing to paint.
+TEST(Texture, PixelsArePaintedAtTheFirstUseThatNeedsThemAndOnlyOnce) {
+    using TexturePtr = std::shared_ptr<Texture2D>;
+    const Color32 painted{10, 20, 30, 40}, red{255, 0, 0, 255};
+    struct Case {
+        const char* use;
+        std::function<void(const TexturePtr&)> act;
+        bool paints;         // whether the use itself paints
+        Color32 pixelAfter;  // pixel (1, 0) afterwards
+    };
+    const std::vector<Case> cases = {
+        {"size and settings", [](const TexturePtr& t) { t->setFilterMode(FilterMode::Point), t->Apply(); },
+         false, painted},
+        {"a sprite of it",
+         [](const TexturePtr& t) {
+             Sprite::Create(t, {1, 0, 2, 2});
+         },
+         false, painted},
+        {"GetPixels32", [](const TexturePtr& t) { (void)t->GetPixels32(); }, true, painted},
+        {"GetPixel", [](const TexturePtr& t) { (void)t->GetPixel(0, 0); }, true, painted},
+        {"GetPixelBilinear", [](const TexturePtr& t) { (void)t->GetPixelBilinear(0.5f, 0.5f); }, true,
+         painted},
+        {"SetPixel of one", [](const TexturePtr& t) { t->SetPixel(0, 0, Color::red()); }, true, painted},
+        {"SetPixels32 of all", [&](const TexturePtr& t) { t->SetPixels32(std::vector<Color32>(6, red)); },
+         false, red},
+        {"Fill", [](const TexturePtr& t) { t->Fill(Color::red()); }, false, red},
+    };
+    for (const Case& c : cases) {
+        int runs = 0;
+        auto tex = std::make_shared<Texture2D>(3, 2, "painted", [&](std::vector<Color32>& px, int w, int h) {
+            ++runs;
+            ASSERT_EQ(px.size(), static_cast<size_t>(w * h));
+            EXPECT_EQ(px[0], (Color32{0, 0, 0, 0})) << "pixels start transparent black";
+            std::fill(px.begin(), px.end(), painted);
+        });
+        EXPECT_EQ(tex->width(), 3);
+        EXPECT_EQ(tex->height(), 2);
+        const uint64_t before = Texture2D::paintedCount();
+        c.act(tex);
+        EXPECT_EQ(runs, c.paints ? 1 : 0) << c.use;
+        const bool hasPixels = c.paints || c.pixelAfter == red;
+        EXPECT_EQ(tex->painted(), hasPixels) << c.use;
+        EXPECT_EQ(Texture2D::paintedCount() - before, hasPixels ? 1u : 0u) << c.use;
+        EXPECT_EQ(tex->GetPixels32()[1], c.pixelAfter) << c.use;
+        (void)tex->GetPixel(2, 1);
+        EXPECT_EQ(runs, c.pixelAfter == painted ? 1 : 0) << c.use << ": the painter runs once at most";
+    }
 }
 
 TEST_F(RenderServerTest, SpriteRendererStartsWithTheSharedSpriteMaterial) {
