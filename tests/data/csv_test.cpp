@@ -12,6 +12,7 @@
 #include "engine/core/paths.h"
 #include "framework/Debug.h"
 #include "tests/data/temp_resources.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -223,6 +224,7 @@ TEST(CsvTest, MissingResourceWarnsOnceAndLeavesNoRows) {
 TEST(CsvTest, EmptyResourceLoadsAsNoRowsAtAll) {
     TempResources res;
     res.write("empty.csv", "");
+    testsupport::LogCapture log;
     CSV csv;
     EXPECT_TRUE(csv.loadFileFromResources("empty.csv"));
     EXPECT_EQ(csv.getCount(), 0);
@@ -231,11 +233,10 @@ TEST(CsvTest, EmptyResourceLoadsAsNoRowsAtAll) {
     EXPECT_EQ(csv.getInt(1, "id"), 0);
     EXPECT_EQ(csv.getString(0, "id"), "");
     EXPECT_EQ(csv.getcol("id"), -1);
-    EXPECT_EQ(
-        debugCount(
-            "[Warning] [CSV] assets/Resources/empty.csv has no data rows; every read gives its fallback"),
-        1);
-    EXPECT_EQ(Debug::logList().size(), 1u);
+    // The one line says what happened.
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.count("[CSV] assets/Resources/empty.csv has no data rows; every read gives its fallback"),
+              1);
 }
 
 // A table that loads with no data rows reads as zeros: one line says so,
@@ -254,25 +255,25 @@ TEST(CsvTest, ATableWithNoDataRowsWarnsOnceNamingIt) {
         SCOPED_TRACE(c.what);
         TempResources res;
         res.write("pumpin.csv", c.bytes);
-        const size_t before = Debug::logList().size();
+        testsupport::LogCapture log;
         CSV csv;
         ASSERT_TRUE(csv.loadFileFromResources("pumpin.csv"));
         EXPECT_EQ(csv.getCount(), c.count);
         for (int i = 0; i < 50; ++i) EXPECT_EQ(csv.getInt(1, "rate"), 0);
-        ASSERT_EQ(Debug::logList().size(), before + 1);
+        ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(
-            Debug::logList().back(),
-            "[Warning] [CSV] assets/Resources/pumpin.csv has no data rows; every read gives its fallback");
+            log.count("[CSV] assets/Resources/pumpin.csv has no data rows; every read gives its fallback"),
+            1);
     }
     // A table held by a component is named by its holder.
+    testsupport::LogCapture log;
     CSV held("the gift table");
     ASSERT_TRUE(held.loadDataByte(bytesOf("nid,coin\n")));
-    EXPECT_EQ(debugCount("[Warning] [CSV] the gift table has no data rows; every read gives its fallback"),
-              1);
+    EXPECT_EQ(log.count("[CSV] the gift table has no data rows; every read gives its fallback"), 1);
     // Any data row, even an empty one, is a row.
     CSV rows;
     ASSERT_TRUE(rows.loadDataByte(bytesOf("id\n\n")));
-    EXPECT_EQ(debugCount("[Warning] [CSV] a table has no data rows; every read gives its fallback"), 0);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 // Building a level reads the same cells again and again: a bad cell says so
@@ -282,7 +283,7 @@ TEST(CsvTest, ABadNumberCellWarnsOncePerCell) {
     res.write("GradeSet.csv", "type,playcount\nx,0.5\n1,1e300\n2,nan\n");
     CSV csv;
     ASSERT_TRUE(csv.loadFileFromResources("GradeSet.csv"));
-    const size_t before = Debug::logList().size();
+    testsupport::LogCapture log;
     for (int i = 0; i < 1000; ++i) {
         EXPECT_EQ(csv.getInt(1, "type"), 0);
         EXPECT_EQ(csv.getFloat(1, "type"), 0.f);
@@ -292,19 +293,15 @@ TEST(CsvTest, ABadNumberCellWarnsOncePerCell) {
         EXPECT_EQ(csv.getFloat(3, "playcount"), 0.f);
     }
     EXPECT_FLOAT_EQ(csv.getFloat(1, "playcount"), 0.5f);
-    EXPECT_EQ(Debug::logList().size(), before + 3);
-    EXPECT_EQ(
-        debugCount("[Warning] [CSV] assets/Resources/GradeSet.csv cell (1, 0) is not a whole number: x"), 1);
-    EXPECT_EQ(debugCount("[Warning] [CSV] assets/Resources/GradeSet.csv cell (2, 1) is not a number a float "
-                         "can hold: 1e300"),
-              1);
-    EXPECT_EQ(debugCount("[Warning] [CSV] assets/Resources/GradeSet.csv cell (3, 1) is not a number a float "
-                         "can hold: nan"),
-              1);
+    const std::string table = "[CSV] assets/Resources/GradeSet.csv ";
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.count(table + "cell (1, 0) is not a whole number: x"), 1);
+    EXPECT_EQ(log.count(table + "cell (2, 1) is not a number a float can hold: 1e300"), 1);
+    EXPECT_EQ(log.count(table + "cell (3, 1) is not a number a float can hold: nan"), 1);
     // A new load may hold other bad cells: they are told again.
     ASSERT_TRUE(csv.loadFileFromResources("GradeSet.csv"));
     EXPECT_EQ(csv.getInt(1, "type"), 0);
-    EXPECT_EQ(Debug::logList().size(), before + 4);
+    EXPECT_EQ(log.lines().size(), 4u);
 }
 
 TEST(CsvTest, ResourceNameDropsTheExtensionAndAFailedLoadKeepsTheRows) {

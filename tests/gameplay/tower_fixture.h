@@ -111,7 +111,7 @@ inline TowerScene BuildTowerScene(bool withUi = true) {
 // A resource folder of the test's own: the shipped tables, some replaced.
 class ResourceOverride {
 public:
-    ResourceOverride() {
+    ResourceOverride() : previous_(engine::paths::resourceDir()) {
         for (const auto& entry : std::filesystem::directory_iterator(engine::paths::resourceDir()))
             std::filesystem::copy(entry.path(), dir_.path() / entry.path().filename());
         engine::paths::setResourceDir(dir_.path());
@@ -125,7 +125,15 @@ public:
         Config::ReloadLoadedTables();
     }
 
+    // The next test finds the resources it started with.
+    ~ResourceOverride() {
+        engine::paths::setResourceDir(previous_);
+        engine::Resources::ClearCache();
+        Config::ReloadLoadedTables();
+    }
+
 private:
+    std::filesystem::path previous_;
     testsupport::TempDir dir_;
 };
 
@@ -149,7 +157,8 @@ class TowerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::log::setQuiet(true);
-        engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::setInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     void TearDown() override { engine::log::setQuiet(false); }
     testsupport::TestWorld tw;

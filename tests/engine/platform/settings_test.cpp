@@ -20,6 +20,7 @@ protected:
     void writeUserFile(const std::string& text) {
         std::ofstream(tw.dataDir() / Settings::kUserFileName) << text;
     }
+    void noUserFile() { std::filesystem::remove(tw.dataDir() / Settings::kUserFileName); }
 };
 
 TEST_F(SettingsTest, ShippedDefaultsNameEverySetting) {
@@ -121,6 +122,7 @@ TEST_F(SettingsTest, WebTimeoutIsFiniteAndBounded) {
         {"0.1", 0.1, ""},
         {"300", 300, ""},
     };
+    noUserFile();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         LogCapture log;
@@ -138,6 +140,7 @@ TEST_F(SettingsTest, WebTimeoutIsFiniteAndBounded) {
 // The shipped file is checked like the others: a number where text belongs
 // (or the reverse) warns by name and leaves the reader's own default.
 TEST_F(SettingsTest, ShippedValuesOfTheWrongTypeWarnAndTakeTheDefault) {
+    noUserFile();
     testsupport::TempDir resources;
     std::ofstream(resources.path() / "settings.json")
         << R"({"configServerUrl": 1e30, "statsServerUrl": "http://stats.example", "bannerUnitId": -5,
