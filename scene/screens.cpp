@@ -2,6 +2,7 @@
 // settings and hell-stage boxes, the finish menu and the revive menu.
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/platform/social.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MainCamera.h"
@@ -90,12 +91,18 @@ void BuildMainScreen(Built& b, engine::Transform* canvas) {
     pulse->circleTime = 0.6f;
     ui->UITap2Start = tap;
 
-    ui->soundButton = ButtonNode("settingButton", t, {-200, 210}, {180, 110}, palette::kBlue, "SETTINGS",
+    // Without a leaderboard service the ranking button could do nothing: it
+    // is hidden and the other two share the row.
+    const bool ranking = engine::Social::leaderboardsAvailable();
+    const float rowStep = ranking ? 200.f : 100.f;
+    ui->soundButton = ButtonNode("settingButton", t, {-rowStep, 210}, {180, 110}, palette::kBlue, "SETTINGS",
                                  On(ui, [](UIManager& u) { u.OpenNewSettingBox(); }), 30, false, kBottom);
-    ui->shopButton = ButtonNode("hellButton", t, {0, 210}, {180, 110}, palette::kRed, "HELL_MODE",
-                                On(ui, [](UIManager& u) { u.showHellModeBox(); }), 30, false, kBottom);
-    ui->storeButton = ButtonNode("rankButton", t, {200, 210}, {180, 110}, palette::kGreen, "RANKING",
+    ui->shopButton =
+        ButtonNode("hellButton", t, {ranking ? 0.f : rowStep, 210}, {180, 110}, palette::kRed, "HELL_MODE",
+                   On(ui, [](UIManager& u) { u.showHellModeBox(); }), 30, false, kBottom);
+    ui->storeButton = ButtonNode("rankButton", t, {rowStep, 210}, {180, 110}, palette::kGreen, "RANKING",
                                  On(ui, [](UIManager& u) { u.ShowGC(); }), 30, false, kBottom);
+    ui->storeButton->SetActive(ranking);
 
     // The skin screen, with the badges that light when a skin can be claimed.
     GameObject* skins = ButtonNode("skinButton", t, {-200, 322}, {180, 84}, palette::kAccent, "SKINS",

@@ -15,6 +15,10 @@ void Social::Authenticate(std::function<void(bool)> callback) {
     platform_detail::RunNextFrame([cb = std::move(callback)] { cb(false); });
 }
 
+bool Social::leaderboardsAvailable() {
+    return false;
+}
+
 void Social::ShowLeaderboardUI() {
     log::info("[Social] leaderboards are not available on this platform");
 }

@@ -13,6 +13,9 @@ public:
     // handles, not raw pointers: a scene may reload before it runs.
     static void Authenticate(std::function<void(bool success)> callback);
     static void ShowLeaderboardUI();
+    // Whether a leaderboard view can be shown at all; a scene hides its
+    // leaderboard button where none can.
+    static bool leaderboardsAvailable();
 };
 
 }  // namespace engine

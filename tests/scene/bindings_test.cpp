@@ -5,8 +5,9 @@
 // level-up purchase (nothing grants its currency), the next-level routine's
 // own start (a win starts it, once), the resource shop's opener (its cells
 // grant for free), the level-reward dialog's claim and the single-claim
-// pop-up (the dialog's pop-up claims the row), and the debug buttons of
-// builds without NDEBUG.
+// pop-up (the dialog's pop-up claims the row), the leaderboard (this
+// platform has none, so its button is hidden; see GameSceneTest), and the
+// debug buttons of builds without NDEBUG.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -198,8 +199,6 @@ const Binding kBindings[] = {
          EXPECT_FALSE(BindingsTest::shown("hellModeBox"));
          EXPECT_TRUE(t.screens().messagebox->activeSelf());
      }},
-    {"UIManager.ShowGC", onMenu, "mainScence/rankButton", nullptr,
-     [](BindingsTest& t) { EXPECT_TRUE(t.engineLogged("[Social]")); }},
     {"UIManager.OpenSkinBox, ClickMinBtn.Mian_OpenSkin", onMenu, "mainScence/skinButton", nullptr,
      [](BindingsTest&) {
          EXPECT_TRUE(BindingsTest::shown("secondFuncBox/skinUI"));

@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
+#include "engine/platform/social.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/colorManager.h"
@@ -61,6 +62,19 @@ TEST_F(GameSceneTest, BuildsWithACleanCheck) {
     EXPECT_EQ(engine::GameObject::FindWithTag("mc"), LevelManager::Instance()->gameObject());
     EXPECT_EQ(engine::GameObject::FindWithTag("MainCamera"), engine::GameObject::Find("Main Camera"));
     EXPECT_NE(engine::GameObject::Find("mainstart"), nullptr);
+}
+
+// A button that could do nothing is not offered: this platform has no
+// leaderboard, so the menu shows settings and hell mode side by side.
+TEST_F(GameSceneTest, TheMenuOffersNoRankingWithoutALeaderboard) {
+    ASSERT_FALSE(engine::Social::leaderboardsAvailable());
+    loadScene();
+    EXPECT_FALSE(ui->storeButton->activeSelf());
+    auto* settings = engine::RectTransform::Of(ui->soundButton->transform());
+    auto* hell = engine::RectTransform::Of(ui->shopButton->transform());
+    EXPECT_FLOAT_EQ(settings->anchoredPosition().x, -hell->anchoredPosition().x);
+    EXPECT_TRUE(ui->soundButton->activeInHierarchy());
+    EXPECT_TRUE(ui->shopButton->activeInHierarchy());
 }
 
 TEST_F(GameSceneTest, DeclaredOrdersPutTheGameManagerLast) {
