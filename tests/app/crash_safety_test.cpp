@@ -70,14 +70,24 @@ TEST(CrashSafetyTest, FiftyKillsWhilePlayingLoseNothingSaved) {
     std::string skins;
     for (int kill = 0; kill < kKills; ++kill) {
         const int seed = static_cast<int>(rng() % 100000);
-        const int afterMs = 150 + static_cast<int>(rng() % 900);
-        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(afterMs) +
-                     " ms, game seed " + std::to_string(seed));
+        // One kill in five lands while the game starts; the others while it
+        // plays: a moment after it has finished its first level, so that the
+        // kills meet saves however busy the machine is.
+        const bool atStart = kill % 5 == 0;
+        const int afterMs = atStart ? 50 + static_cast<int>(rng() % 300) : static_cast<int>(rng() % 400);
+        SCOPED_TRACE("kill " + std::to_string(kill) + (atStart ? " at start" : " in play") + " after " +
+                     std::to_string(afterMs) + " ms, game seed " + std::to_string(seed));
         apptest::ChildGame game =
             apptest::ChildGame::Start({"--headless", "--autoplay", "--levels", "100000", "--seed",
                                        std::to_string(seed), "--offline", "--data-dir", data.string()},
                                       dir.path() / "out.txt");
         ASSERT_GT(game.pid, 0);
+        if (!atStart) {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (("\n" + game.text()).find("\nlevel ") == std::string::npos &&
+                   std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
         ::kill(game.pid, SIGKILL);
         const int status = game.wait();
