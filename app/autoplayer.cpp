@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/engine.h"
+#include "engine/core/saturating.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -501,7 +502,7 @@ void Autoplayer::frame() {
     if (stat != lastStat_) {
         if (stat == static_cast<int>(userstat::PLAYING) && lastStat_ != static_cast<int>(userstat::DEAD)) {
             runStart_ = engine::Time::time();
-            runLevel_ = BaseManager::currentLevel + 1;
+            runLevel_ = engine::SatAdd(BaseManager::currentLevel, 1);
             revivesThisLevel_ = 0;
         }
         if (stat == static_cast<int>(userstat::PLAYING)) {
