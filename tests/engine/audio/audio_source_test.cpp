@@ -57,6 +57,24 @@ TEST_F(AudioTest, PlayingClipEndsAfterItsLength) {
     EXPECT_EQ(out().playCount("blip"), 1);
 }
 
+// A long run plays thousands of sounds: the null output keeps the latest in
+// order and counts them all, without growing with each one.
+TEST_F(AudioTest, TheNullOutputKeepsTheLatestVoicesAndCountsThemAll) {
+    AudioSource* a = makeSource(halfSecond("a"));
+    AudioSource* b = makeSource(halfSecond("b"));
+    const int plays = static_cast<int>(NullAudioBackend::kKeptPlays) * 5 + 3;
+    for (int i = 0; i < plays; ++i) {
+        (i % 3 ? a : b)->PlayOneShot(i % 3 ? a->clip() : b->clip(), static_cast<float>(i % 10) / 10.f);
+        ASSERT_LE(out().played().size(), 2 * NullAudioBackend::kKeptPlays);
+    }
+    EXPECT_GE(out().played().size(), NullAudioBackend::kKeptPlays);
+    EXPECT_EQ(out().played().back().clip, (plays - 1) % 3 ? "a" : "b");
+    EXPECT_FLOAT_EQ(out().played().back().volume, static_cast<float>((plays - 1) % 10) / 10.f);
+    EXPECT_EQ(out().playCount("b"), (plays + 2) / 3);
+    EXPECT_EQ(out().playCount("a"), plays - (plays + 2) / 3);
+    EXPECT_EQ(out().playCount("none"), 0);
+}
+
 TEST_F(AudioTest, PitchScalesThePlayingTime) {
     struct Case {
         float pitch;
