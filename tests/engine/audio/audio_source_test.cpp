@@ -261,4 +261,29 @@ TEST(AudioClip, SetDataClampsAndDropsPastTheEnd) {
     EXPECT_EQ(clip->data(), (std::vector<float>{0, 0, 0, 0, 0, 0, 1, -1}));
 }
 
+// A made clip knows its length at once and makes its samples at the first
+// read or write, once; a source plays it through the null output unmade.
+TEST_F(AudioTest, AMadeClipMakesItsSamplesWhenFirstReadAndOnlyOnce) {
+    int makes = 0;
+    auto clip = AudioClip::Create("made", 3, 1, 100, [&makes](std::vector<float>& samples) {
+        ++makes;
+        EXPECT_EQ(samples, (std::vector<float>{0, 0, 0}));
+        samples = {0.5f, 3.f, -0.25f};
+    });
+    EXPECT_EQ(clip->samples(), 3);
+    EXPECT_FLOAT_EQ(clip->length(), 0.03f);
+    makeSource(clip)->Play();
+    step(3);
+    EXPECT_EQ(out().playCount("made"), 1);
+    EXPECT_EQ(makes, 0) << "nothing listened";
+    EXPECT_EQ(clip->data(), (std::vector<float>{0.5f, 1.f, -0.25f})) << "clamped";
+    clip->SetData({0.1f}, 2);
+    EXPECT_EQ(clip->data(), (std::vector<float>{0.5f, 1.f, 0.1f}));
+    EXPECT_EQ(makes, 1);
+    auto written = AudioClip::Create("written", 2, 1, 100, [&makes](std::vector<float>&) { ++makes; });
+    written->SetData({0.2f}, 1);
+    EXPECT_EQ(written->data(), (std::vector<float>{0.f, 0.2f})) << "a write keeps what the maker made";
+    EXPECT_EQ(makes, 2);
+}
+
 }  // namespace
