@@ -184,32 +184,38 @@ SpritePtr noAdsPicture() {
     return s;
 }
 
-// A small "forever" mark: two rings side by side.
+// A small "forever" mark: two rings side by side, painted at the size of
+// the badge that shows it.
 SpritePtr infinityPicture() {
-    static const SpritePtr s = paint("giftInfinity", 96, 56, [](float x, float y) {
-        const float yy = (y - 0.5f) * 56.f / 96.f;
+    constexpr int kWidth = 54, kHeight = 32;
+    static const SpritePtr s = paint("giftInfinity", kWidth, kHeight, [](float x, float y) {
+        const float yy = (y - 0.5f) * static_cast<float>(kHeight) / kWidth;
         const float l = std::fabs(Length(x - 0.3f, yy) - 0.16f) - 0.045f;
         const float r = std::fabs(Length(x - 0.7f, yy) - 0.16f) - 0.045f;
-        return withAlpha({1, 1, 1, 1}, Coverage(std::min(l, r) * 96.f));
+        return withAlpha({1, 1, 1, 1}, Coverage(std::min(l, r) * kWidth));
     });
     return s;
 }
 
-// The video price: a play mark on a blue tile.
+// The video price: a play mark on a blue tile, at the size of the price
+// icon, the largest place it shows.
 SpritePtr videoPicture() {
-    static const SpritePtr s = paint("giftVideo", kIcon, kIcon, [](float x, float y) {
+    constexpr int kSize = 52;
+    constexpr float px = 1.f / kSize;
+    static const SpritePtr s = paint("giftVideo", kSize, kSize, [](float x, float y) {
         const float bx = std::max(std::fabs(x - 0.5f) - 0.3f, 0.f),
                     by = std::max(std::fabs(y - 0.5f) - 0.3f, 0.f);
-        Color c = withAlpha({0.25f, 0.55f, 1, 1}, Coverage((Length(bx, by) - 0.16f) / kPx));
+        Color c = withAlpha({0.25f, 0.55f, 1, 1}, Coverage((Length(bx, by) - 0.16f) / px));
         static const std::vector<engine::Vector2> play = {{0.38f, 0.28f}, {0.38f, 0.72f}, {0.74f, 0.5f}};
-        return over(withAlpha({1, 1, 1, 1}, Coverage(polygonDistance(x, y, play) / kPx)), c);
+        return over(withAlpha({1, 1, 1, 1}, Coverage(polygonDistance(x, y, play) / px)), c);
     });
     return s;
 }
 
-// The mark of the featured bundles.
+// The mark of the featured bundles, at the size of its badge.
 SpritePtr starPicture() {
-    static const SpritePtr s = paint("giftStar", 64, 64, [](float x, float y) {
+    constexpr int kSize = 52;
+    static const SpritePtr s = paint("giftStar", kSize, kSize, [](float x, float y) {
         static const std::vector<engine::Vector2> star = [] {
             std::vector<engine::Vector2> p;
             for (int i = 0; i < 10; ++i) {
@@ -219,14 +225,16 @@ SpritePtr starPicture() {
             }
             return p;
         }();
-        return withAlpha(kGold, Coverage(polygonDistance(x, y, star) * 64.f));
+        return withAlpha(kGold, Coverage(polygonDistance(x, y, star) * kSize));
     });
     return s;
 }
 
-// A gift box for the shop's heading.
+// A gift box for the shop's heading, at the heading's size.
 SpritePtr giftPicture() {
-    static const SpritePtr s = paint("giftBox", kIcon, kIcon, [](float x, float y) {
+    constexpr int kSize = 76;
+    constexpr float px = 1.f / kSize;
+    static const SpritePtr s = paint("giftBox", kSize, kSize, [](float x, float y) {
         const bool box = x > 0.14f && x < 0.86f && y > 0.1f && y < 0.6f;
         const bool lid = x > 0.08f && x < 0.92f && y >= 0.6f && y < 0.74f;
         Color c = withAlpha({0.95f, 0.35f, 0.4f, 1}, (box || lid) ? 1.f : 0.f);
@@ -234,7 +242,8 @@ SpritePtr giftPicture() {
         if (ribbon) c = over(withAlpha(kGold, 1), c);
         const float bowL = Length((x - 0.36f) * 1.3f, y - 0.84f) - 0.12f;
         const float bowR = Length((x - 0.64f) * 1.3f, y - 0.84f) - 0.12f;
-        c = over(withAlpha(kGold, Coverage(std::fabs(std::min(bowL, bowR) + 0.03f) / kPx - 2.f)), c);
+        // Loops two icon pixels wide, as drawn at 96.
+        c = over(withAlpha(kGold, Coverage((std::fabs(std::min(bowL, bowR) + 0.03f) - 2.f / kIcon) / px)), c);
         return c;
     });
     return s;

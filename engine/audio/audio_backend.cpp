@@ -68,8 +68,11 @@ uint64_t nextVoiceId() {
 
 void NullAudioBackend::Start(VoiceId voice, const std::shared_ptr<AudioClip>& clip,
                              const VoiceParams& params) {
+    if (played_.size() >= 2 * kKeptPlays)
+        played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kKeptPlays));
     played_.push_back(
         {clip ? clip->name() : std::string(), params.volume, params.pitch, params.loop, master_});
+    ++counts_[played_.back().clip];
     active_.push_back(voice);
 }
 
@@ -78,8 +81,8 @@ void NullAudioBackend::Stop(VoiceId voice) {
 }
 
 int NullAudioBackend::playCount(const std::string& clipName) const {
-    return static_cast<int>(
-        std::count_if(played_.begin(), played_.end(), [&](const Played& p) { return p.clip == clipName; }));
+    auto it = counts_.find(clipName);
+    return it == counts_.end() ? 0 : it->second;
 }
 
 namespace audio {

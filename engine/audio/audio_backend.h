@@ -4,6 +4,7 @@
 // only turns voices into sound. The null backend keeps a log of what was
 // started, which tests read. The OpenAL output plugs in through setBackend.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,14 +47,18 @@ class NullAudioBackend : public AudioBackend {
     void Stop(VoiceId voice) override;
     void SetMasterVolume(float volume) override { master_ = volume; }
 
-    // Every voice started, in order.
+    // The voices started last, in order: at least the last kKeptPlays, so a
+    // long run does not grow with every sound. Older ones are only counted.
+    static constexpr size_t kKeptPlays = 256;
     const std::vector<Played>& played() const { return played_; }
+    // Voices of the clip started since the backend was made.
     int playCount(const std::string& clipName) const;
     int activeVoices() const { return static_cast<int>(active_.size()); }
     float masterVolume() const { return master_; }
 
   private:
     std::vector<Played> played_;
+    std::map<std::string, int, std::less<>> counts_;
     std::vector<VoiceId> active_;
     float master_ = 1.f;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace engine::audio::sounds {
 namespace {
@@ -12,53 +14,59 @@ constexpr int kRate = 44100;
 constexpr double kTau = 6.283185307179586;
 
 // A mono buffer that layers are mixed into.
+// The layers of a sound, mixed when the clip's samples are first needed.
 class Mix {
 public:
-    explicit Mix(float seconds) : data_(static_cast<size_t>(seconds * kRate) + 1, 0.f) {}
+    explicit Mix(float seconds) : frames_(static_cast<int>(seconds * kRate) + 1) {}
 
     // A tone from start for length seconds, gliding from hz to toHz, with a
     // 4 ms rise and a fall shaped by decay (higher falls faster). harmonics
     // adds odd overtones for a rounder, buzzier colour.
     Mix& tone(float start, float length, float hz, float toHz, float volume, float decay = 2.f,
               int harmonics = 1) {
-        int first = static_cast<int>(start * kRate), n = static_cast<int>(length * kRate);
-        double phase = 0;
-        for (int i = 0; i < n && first + i < static_cast<int>(data_.size()); ++i) {
-            float t = static_cast<float>(i) / n;
-            double f = hz + (toHz - hz) * t;
-            double s = 0;
-            for (int h = 0; h < harmonics; ++h) s += std::sin(phase * (2 * h + 1)) / (2 * h + 1);
-            data_[first + i] += volume * envelope(i, n, decay) * static_cast<float>(s);
-            phase += kTau * f / kRate;
-        }
+        layers_.push_back([=](std::vector<float>& data) {
+            int first = static_cast<int>(start * kRate), n = static_cast<int>(length * kRate);
+            double phase = 0;
+            for (int i = 0; i < n && first + i < static_cast<int>(data.size()); ++i) {
+                float t = static_cast<float>(i) / n;
+                double f = hz + (toHz - hz) * t;
+                double s = 0;
+                for (int h = 0; h < harmonics; ++h) s += std::sin(phase * (2 * h + 1)) / (2 * h + 1);
+                data[first + i] += volume * envelope(i, n, decay) * static_cast<float>(s);
+                phase += kTau * f / kRate;
+            }
+        });
         return *this;
     }
 
     // Seeded noise, low-passed by smooth (0 white .. 0.99 dull).
     Mix& noise(float start, float length, float volume, float smooth, uint32_t seed, float decay = 3.f) {
-        int first = static_cast<int>(start * kRate), n = static_cast<int>(length * kRate);
-        uint32_t x = seed;
-        float y = 0;
-        for (int i = 0; i < n && first + i < static_cast<int>(data_.size()); ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            float white = static_cast<float>(x) / 2147483648.f - 1.f;
-            y = smooth * y + (1.f - smooth) * white;
-            data_[first + i] += volume * envelope(i, n, decay) * y;
-        }
+        layers_.push_back([=](std::vector<float>& data) {
+            int first = static_cast<int>(start * kRate), n = static_cast<int>(length * kRate);
+            uint32_t x = seed;
+            float y = 0;
+            for (int i = 0; i < n && first + i < static_cast<int>(data.size()); ++i) {
+                x ^= x << 13;
+                x ^= x >> 17;
+                x ^= x << 5;
+                float white = static_cast<float>(x) / 2147483648.f - 1.f;
+                y = smooth * y + (1.f - smooth) * white;
+                data[first + i] += volume * envelope(i, n, decay) * y;
+            }
+        });
         return *this;
     }
 
     std::shared_ptr<AudioClip> clip(std::string name) {
-        // Keep the loudest peak at 0.9: layers may add up past full scale.
-        float peak = 0;
-        for (float s : data_) peak = std::max(peak, std::fabs(s));
-        if (peak > 0.9f)
-            for (float& s : data_) s *= 0.9f / peak;
-        auto c = AudioClip::Create(std::move(name), static_cast<int>(data_.size()), 1, kRate);
-        c->SetData(data_);
-        return c;
+        return AudioClip::Create(std::move(name), frames_, 1, kRate,
+                                 [layers = std::move(layers_)](std::vector<float>& data) {
+                                     for (const auto& layer : layers) layer(data);
+                                     // Keep the loudest peak at 0.9: layers may add up past full scale.
+                                     float peak = 0;
+                                     for (float s : data) peak = std::max(peak, std::fabs(s));
+                                     if (peak > 0.9f)
+                                         for (float& s : data) s *= 0.9f / peak;
+                                 });
     }
 
 private:
@@ -67,7 +75,8 @@ private:
         float t = static_cast<float>(i) / n;
         return rise * std::pow(1.f - t, decay);
     }
-    std::vector<float> data_;
+    int frames_;
+    std::vector<std::function<void(std::vector<float>&)>> layers_;
 };
 
 using Maker = std::shared_ptr<AudioClip> (*)();

@@ -33,13 +33,25 @@ void Transform::updateWorld() const {
         worldRotation_ = localRotation_;
     }
     dirty_ = false;
+    inverseValid_ = false;
+}
+
+const Matrix4x4& Transform::inverseWorld() const {
+    updateWorld();
+    if (!inverseValid_) {
+        inverseWorld_ = glm::inverse(world_);
+        inverseValid_ = true;
+    }
+    return inverseWorld_;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     updateWorld();
     return world_;
 }
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return inverseWorld();
+}
 
 Vector3 Transform::position() const {
     updateWorld();
@@ -83,13 +95,13 @@ Vector3 Transform::up() const { return rotation() * vec3::up; }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1.f)); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1.f));
+    return Vector3(inverseWorld() * Vector4(p, 1.f));
 }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
 Vector3 Transform::TransformVector(const Vector3& v) const { return Vector3(localToWorldMatrix() * Vector4(v, 0.f)); }
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(v, 0.f));
+    return Vector3(inverseWorld() * Vector4(v, 0.f));
 }
 
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {

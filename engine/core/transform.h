@@ -77,6 +77,9 @@ private:
     friend class World;
     void markDirty();
     void updateWorld() const;
+    // The inverse of the world matrix, kept until the pose changes: many
+    // children set their world positions through one parent each frame.
+    const Matrix4x4& inverseWorld() const;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -87,6 +90,8 @@ private:
     mutable bool dirty_ = true;
     mutable Matrix4x4 world_{1.f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Matrix4x4 inverseWorld_{1.f};
+    mutable bool inverseValid_ = false;
 };
 
 }  // namespace engine

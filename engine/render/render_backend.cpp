@@ -18,6 +18,9 @@ struct ServerState {
     std::vector<ParticleSystem*> particles;
     std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
     std::vector<int> hooks;
+    // Filled again each frame, reusing their room: a frame allocates nothing.
+    RenderFrame frame;
+    std::vector<ParticleSystem*> stepping;
 };
 
 // Never destroyed: components may be torn down after static destruction began.
@@ -36,10 +39,28 @@ void stepParticles() {
     float dt = Time::deltaTime();
     // Copied: a system's step never adds systems, but a hook must not trip
     // over one that leaves in the middle.
-    std::vector<ParticleSystem*> live = state().particles;
+    std::vector<ParticleSystem*>& live = state().stepping;
+    live.assign(state().particles.begin(), state().particles.end());
     for (ParticleSystem* ps : live)
         if (std::find(state().particles.begin(), state().particles.end(), ps) != state().particles.end())
             ps->Simulate(dt);
+    live.clear();
+}
+
+// Lowest depth first, cameras of one depth in the order they went live. An
+// insertion sort: a scene has a few cameras, and std::stable_sort allocates.
+void sortByDepth(std::vector<Camera*>& cameras) {
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j - 1]->depth() > cameras[j]->depth(); --j)
+            std::swap(cameras[j - 1], cameras[j]);
+}
+
+void fillFrame(RenderFrame& f) {
+    const ServerState& s = state();
+    f.cameras.assign(s.cameras.begin(), s.cameras.end());
+    sortByDepth(f.cameras);
+    f.renderers.assign(s.renderers.begin(), s.renderers.end());
+    f.frame = Time::frameCount();
 }
 
 }  // namespace
@@ -70,7 +91,7 @@ RenderBackend& RenderServer::backend() {
 
 std::vector<Camera*> RenderServer::cameras() {
     std::vector<Camera*> out = state().cameras;
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    sortByDepth(out);
     return out;
 }
 
@@ -80,9 +101,7 @@ const std::vector<Renderer*>& RenderServer::renderers() {
 
 RenderFrame RenderServer::currentFrame() {
     RenderFrame f;
-    f.cameras = cameras();
-    f.renderers = state().renderers;
-    f.frame = Time::frameCount();
+    fillFrame(f);
     return f;
 }
 
@@ -121,7 +140,11 @@ void RenderServer::ensureHooks() {
     if (!s.hooks.empty()) return;
     World& w = World::Get();
     s.hooks.push_back(w.AddHook(Phase::Animate, [] { stepParticles(); }));
-    s.hooks.push_back(w.AddHook(Phase::Render, [] { state().backend->Render(currentFrame()); }));
+    s.hooks.push_back(w.AddHook(Phase::Render, [] {
+        ServerState& st = state();
+        fillFrame(st.frame);
+        st.backend->Render(st.frame);
+    }));
     s.hooks.push_back(w.AddHook(Phase::Shutdown, [] {
         auto& st = state();
         for (int id : st.hooks) World::Get().RemoveHook(id);

@@ -53,12 +53,14 @@ private:
     void reset();
     void walk(RectTransform* node, const RectTransform::ParentGeometry& pg, Rect clip, bool clipped,
               int canvasIndex, const Matrix4x4* canvasMatrix, bool runLayoutGroups);
-    std::vector<Canvas*> rootCanvases() const;
+    // The root canvases in drawing order, into roots_.
+    void collectRootCanvases();
     static Button* buttonFor(Graphic* g);
     static ScrollRect* scrollRectFor(Graphic* g);
     void cancelPress();
 
     std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> roots_;
     std::vector<ScrollRect*> scrollRects_;
     std::vector<UIDrawItem> draw_;
     uint64_t nextCanvasSerial_ = 1;

@@ -85,15 +85,19 @@ void UISystem::removeScrollRect(ScrollRect* s) {
     std::erase(scrollRects_, s);
 }
 
-std::vector<Canvas*> UISystem::rootCanvases() const {
-    std::vector<Canvas*> roots;
+void UISystem::collectRootCanvases() {
+    // Reused each frame, and sorted by insertion: there are a few canvases,
+    // and std::stable_sort allocates.
+    roots_.clear();
     for (Canvas* c : canvases_)
-        if (c->isRootCanvas() && c->rectTransform()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (c->isRootCanvas() && c->rectTransform()) roots_.push_back(c);
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
         return a->serial_ < b->serial_;
-    });
-    return roots;
+    };
+    for (size_t i = 1; i < roots_.size(); ++i)
+        for (size_t j = i; j > 0 && before(roots_[j], roots_[j - 1]); --j)
+            std::swap(roots_[j - 1], roots_[j]);
 }
 
 void UISystem::layoutPass(bool runLayoutGroups) {
@@ -101,9 +105,9 @@ void UISystem::layoutPass(bool runLayoutGroups) {
     draw_.clear();
     for (ScrollRect* s : scrollRects_)
         if (RectTransform* v = s->viewRect()) v->clipFrame_ = pass_;
-    auto roots = rootCanvases();
-    for (size_t i = 0; i < roots.size(); ++i) {
-        Canvas* canvas = roots[i];
+    collectRootCanvases();
+    for (size_t i = 0; i < roots_.size(); ++i) {
+        Canvas* canvas = roots_[i];
         RectTransform* rt = canvas->rectTransform();
         driveRootCanvas(canvas);
         // A root canvas's world space is the screen unless something above it moves it.

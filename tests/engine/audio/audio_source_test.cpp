@@ -57,6 +57,24 @@ TEST_F(AudioTest, PlayingClipEndsAfterItsLength) {
     EXPECT_EQ(out().playCount("blip"), 1);
 }
 
+// A long run plays thousands of sounds: the null output keeps the latest in
+// order and counts them all, without growing with each one.
+TEST_F(AudioTest, TheNullOutputKeepsTheLatestVoicesAndCountsThemAll) {
+    AudioSource* a = makeSource(halfSecond("a"));
+    AudioSource* b = makeSource(halfSecond("b"));
+    const int plays = static_cast<int>(NullAudioBackend::kKeptPlays) * 5 + 3;
+    for (int i = 0; i < plays; ++i) {
+        (i % 3 ? a : b)->PlayOneShot(i % 3 ? a->clip() : b->clip(), static_cast<float>(i % 10) / 10.f);
+        ASSERT_LE(out().played().size(), 2 * NullAudioBackend::kKeptPlays);
+    }
+    EXPECT_GE(out().played().size(), NullAudioBackend::kKeptPlays);
+    EXPECT_EQ(out().played().back().clip, (plays - 1) % 3 ? "a" : "b");
+    EXPECT_FLOAT_EQ(out().played().back().volume, static_cast<float>((plays - 1) % 10) / 10.f);
+    EXPECT_EQ(out().playCount("b"), (plays + 2) / 3);
+    EXPECT_EQ(out().playCount("a"), plays - (plays + 2) / 3);
+    EXPECT_EQ(out().playCount("none"), 0);
+}
+
 TEST_F(AudioTest, PitchScalesThePlayingTime) {
     struct Case {
         float pitch;
@@ -241,6 +259,31 @@ TEST(AudioClip, SetDataClampsAndDropsPastTheEnd) {
     EXPECT_FLOAT_EQ(clip->length(), 0.0005f);
     clip->SetData({2.f, -2.f, 0.5f, 0.25f}, 3);
     EXPECT_EQ(clip->data(), (std::vector<float>{0, 0, 0, 0, 0, 0, 1, -1}));
+}
+
+// A made clip knows its length at once and makes its samples at the first
+// read or write, once; a source plays it through the null output unmade.
+TEST_F(AudioTest, AMadeClipMakesItsSamplesWhenFirstReadAndOnlyOnce) {
+    int makes = 0;
+    auto clip = AudioClip::Create("made", 3, 1, 100, [&makes](std::vector<float>& samples) {
+        ++makes;
+        EXPECT_EQ(samples, (std::vector<float>{0, 0, 0}));
+        samples = {0.5f, 3.f, -0.25f};
+    });
+    EXPECT_EQ(clip->samples(), 3);
+    EXPECT_FLOAT_EQ(clip->length(), 0.03f);
+    makeSource(clip)->Play();
+    step(3);
+    EXPECT_EQ(out().playCount("made"), 1);
+    EXPECT_EQ(makes, 0) << "nothing listened";
+    EXPECT_EQ(clip->data(), (std::vector<float>{0.5f, 1.f, -0.25f})) << "clamped";
+    clip->SetData({0.1f}, 2);
+    EXPECT_EQ(clip->data(), (std::vector<float>{0.5f, 1.f, 0.1f}));
+    EXPECT_EQ(makes, 1);
+    auto written = AudioClip::Create("written", 2, 1, 100, [&makes](std::vector<float>&) { ++makes; });
+    written->SetData({0.2f}, 1);
+    EXPECT_EQ(written->data(), (std::vector<float>{0.f, 0.2f})) << "a write keeps what the maker made";
+    EXPECT_EQ(makes, 2);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "tests/support/test_world.h"
 
@@ -26,6 +30,50 @@ TEST_F(WorldTest, ChildFollowsATurningParent) {
     tower->transform()->setLocalScale({2, 2, 2});
     expectNear(piece->transform()->position(), {0, 0, -4});
     expectNear(piece->transform()->lossyScale(), {2, 2, 2});
+}
+
+// Points go back to local space through the pose in force: after each kind
+// of change to the transform or to one above it, the inverse is the new one.
+TEST_F(WorldTest, InverseTransformsFollowEveryChangeOfThePose) {
+    auto* top = GameObject::Create("top");
+    auto* mid = GameObject::Create("mid", top->transform());
+    auto* other = GameObject::Create("other");
+    other->transform()->setPosition({0, 7, 0});
+    Transform* t = mid->transform();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"its position",
+         [t] {
+             t->setLocalPosition({1, 2, 3});
+         }},
+        {"its rotation",
+         [t] {
+             t->setLocalEulerAngles({10, 40, -20});
+         }},
+        {"its scale",
+         [t] {
+             t->setLocalScale({2, 0.5f, 1});
+         }},
+        {"the parent's turn",
+         [top] {
+             top->transform()->Rotate({0, 30, 0});
+         }},
+        {"the parent's move",
+         [top] {
+             top->transform()->setPosition({-4, 0, 1});
+         }},
+        {"a new parent", [t, other] { t->SetParent(other->transform(), false); }},
+    };
+    const Vector3 local{0.5f, -1, 2};
+    for (const auto& [what, change] : changes) {
+        expectNear(t->InverseTransformPoint(t->TransformPoint(local)), local);
+        change();
+        const Matrix4x4 inverse = glm::inverse(t->localToWorldMatrix());
+        const Vector3 world = t->TransformPoint(local);
+        SCOPED_TRACE(what);
+        expectNear(t->InverseTransformPoint(world), local);
+        expectNear(t->InverseTransformVector({1, 0, 0}), Vector3(inverse * Vector4(1, 0, 0, 0)));
+        EXPECT_EQ(t->worldToLocalMatrix(), inverse);
+    }
 }
 
 TEST_F(WorldTest, SetParentKeepsWorldPoseOrLocalValues) {
