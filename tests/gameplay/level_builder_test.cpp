@@ -331,3 +331,20 @@ TEST_F(LevelBuilderTest, DigModeShowsTheDepth) {
     EXPECT_EQ(scene.ui->depthBox->GetComponent<engine::Text>()->text(), "Depth: 5");
     EXPECT_TRUE(scene.ui->gameScence->activeSelf());
 }
+
+// Both signs of a signed step are equally likely, and the size stays in its
+// range, upper end excluded.
+TEST_F(LevelBuilderTest, ASignedStepTakesEitherSignEquallyOften) {
+    engine::Random::InitState(11);
+    constexpr int kDraws = 20000;
+    int up = 0;
+    std::set<int> sizes;
+    for (int i = 0; i < kDraws; ++i) {
+        const int step = BaseManager::signedStep(90, 95);
+        if (step > 0) ++up;
+        sizes.insert(std::abs(step));
+    }
+    EXPECT_EQ(sizes, (std::set<int>{90, 91, 92, 93, 94}));
+    // Five draws of ten each way: half, within a couple of percent.
+    EXPECT_NEAR(static_cast<double>(up) / kDraws, 0.5, 0.02);
+}
