@@ -77,21 +77,21 @@ protected:
     app::Autoplayer bot;
 };
 
-// A boost pickup standing on entry `index`.
-void boostOn(BaseManager* tower, int index) {
+// A pickup of the tower's template standing on entry `index`.
+void pickupOn(const std::string& prefab, BaseManager* tower, int index) {
     GameObject* layer = tower->platforms[static_cast<size_t>(index)].get();
-    GameObject* pickup = engine::Instantiate(tower->boost, layer->transform());
+    GameObject* pickup = engine::Instantiate(prefab, layer->transform());
     ASSERT_NE(pickup, nullptr);
     pickup->transform()->setLocalPosition(
         {0, towertemplates::kLayerThickness + 1.4f, towertemplates::kBallPathRadius});
 }
 
+void boostOn(BaseManager* tower, int index) {
+    pickupOn(tower->boost, tower, index);
+}
+
 void flashOn(BaseManager* tower, int index) {
-    GameObject* layer = tower->platforms[static_cast<size_t>(index)].get();
-    GameObject* pickup = engine::Instantiate(tower->flash, layer->transform());
-    ASSERT_NE(pickup, nullptr);
-    pickup->transform()->setLocalPosition(
-        {0, towertemplates::kLayerThickness + 1.4f, towertemplates::kBallPathRadius});
+    pickupOn(tower->flash, tower, index);
 }
 
 TEST_P(TrapTest, EveryLayerPassedHasComeApartAndTheLevelStillEnds) {
