@@ -206,6 +206,7 @@ void World::Destroy(Object* target, float delay) {
     }
     if (delay > 0) {
         delayedDestroys_.push_back({target->lifeToken(), Time::timeAsDouble() + delay});
+        delayedDue_ = std::min(delayedDue_, delayedDestroys_.back().at);
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(target)) {
@@ -301,16 +302,19 @@ void World::destroyComponentNow(Component* c) {
 
 void World::flushDestroys() {
     double now = Time::timeAsDouble();
-    if (!delayedDestroys_.empty()) {
-        // Kept in place: most frames have some waiting and none due.
+    if (!delayedDestroys_.empty() && delayedDue_ <= now + 1e-6) {
+        // Kept in place, in the order they were asked for.
         size_t kept = 0;
+        delayedDue_ = std::numeric_limits<double>::infinity();
         for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
             DelayedDestroy& d = delayedDestroys_[i];
             if (!d.target->object) continue;
-            if (d.at <= now + 1e-6)
+            if (d.at <= now + 1e-6) {
                 destroyQueue_.push_back(std::move(d.target));
-            else if (kept++ != i)
-                delayedDestroys_[kept - 1] = std::move(d);
+                continue;
+            }
+            delayedDue_ = std::min(delayedDue_, d.at);
+            if (kept++ != i) delayedDestroys_[kept - 1] = std::move(d);
         }
         delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(kept),
                                delayedDestroys_.end());
@@ -570,6 +574,7 @@ void World::Shutdown() {
     pendingStarts_.clear();
     destroyQueue_.clear();
     delayedDestroys_.clear();
+    delayedDue_ = std::numeric_limits<double>::infinity();
     invokes_.clear();
     pendingScene_.reset();
     activeScene_.clear();

@@ -3,6 +3,7 @@
 // scenes, prefabs, destruction and the hooks through which the other engine
 // modules (physics, animation, UI, render, net) take their turn in a frame.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -173,6 +174,8 @@ private:
 
     std::vector<std::shared_ptr<detail::Life>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    // The soonest time among them: most frames have some waiting and none due.
+    double delayedDue_ = std::numeric_limits<double>::infinity();
     std::vector<InvokeEntry> invokes_;
 
     // Routines in start order; frames owned here.
