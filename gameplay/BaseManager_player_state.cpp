@@ -91,17 +91,7 @@ void loadIntList(const char* key, std::string& text, std::array<int, N>& values)
         PlayerPrefs::SetString(key, text);
         return;
     }
-    bool damaged = false;
-    for (size_t i = 0; i < N; ++i) {
-        std::optional<int> v = engine::fmt::ParseInt(parts[i]);
-        damaged |= !v;
-        values[i] = v.value_or(0);
-    }
-    if (damaged) {
-        Debug::LogWarning(std::string("[BaseManager] ") + key +
-                          " holds an entry that is not a number; it reads as 0");
-        text = BaseManager::ListText(values);
-    }
+    if (!BaseManager::ParseList(parts, values, key)) text = BaseManager::ListText(values);
 }
 
 template <size_t N>
@@ -145,6 +135,19 @@ void dayRollOver() {
 BaseManager::BaseManager() {
     comboList.fill(-1);
     gradevale = {0.f, 0.f, 0.01f, 0.05f, 0.35f, 1.f, 2.f, 4.f, 8.f, 16.f, 32.f};
+}
+
+bool BaseManager::ParseList(const std::vector<std::string>& parts, std::span<int> values, const char* key) {
+    bool damaged = false;
+    for (size_t i = 0; i < values.size() && i < parts.size(); ++i) {
+        std::optional<int> v = engine::fmt::ParseInt(parts[i]);
+        damaged |= !v;
+        values[i] = v.value_or(0);
+    }
+    if (damaged)
+        Debug::LogWarning(std::string("[BaseManager] ") + key +
+                          " holds an entry that is not a number; it reads as 0");
+    return !damaged;
 }
 
 std::string BaseManager::DateStamp(const engine::DateTime& t) {
@@ -219,7 +222,7 @@ void BaseManager::GetBaseData() {
         gametype = currentdata->getInt((currentLevel % 300) + 1, "type");
     } else {
         currentdata = Config::Instance()->rewardsdata();
-        gametype = 2;
+        gametype = kDigMode;
     }
 
     // 13. Challenge title.
@@ -247,7 +250,7 @@ void BaseManager::GetBaseData() {
     currentSkin = PlayerPrefs::GetInt("currentSkin", 0);
 
     // 16. A worn skin must be owned.
-    if (!hasGotSkin(currentSkin)) currentSkin = 0;
+    if (!hasGotSkin(currentSkin)) currentSkin = kFallbackSkin;
 
     // 17. Level-reward flags.
     strLevelRewards = PlayerPrefs::GetString("strLevelRewards", kNoLevelRewards);

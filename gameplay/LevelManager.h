@@ -278,6 +278,13 @@ private:
     engine::Routine breakApart(engine::Ref<engine::GameObject> layer, bool force);
     engine::Routine boostRoutine();
     void passThrough(engine::GameObject* layer, int layerCount);
+    // The layer at index in the tower's list, or null.
+    static engine::GameObject* layerAt(int index);
+    // The pass sound, pitched up along the run of layers passed.
+    void playPassSound();
+    // The whole percent of a hell stage passed at layer id of span + 1: 0
+    // without a span; below 0 it reads 1 and above 99 it reads 100.
+    static int hellRate(int id, int span);
     void levelEndReport();
     void placeDecal();
     void hapticPulse();

@@ -24,12 +24,6 @@ namespace {
 // The platform's standard yellow of the bonus lines.
 constexpr engine::Color kBonusYellow{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
 
-GameObject* layerAt(int index) {
-    BaseManager* tower = BaseManager::Instance();
-    if (!tower || index < 0 || index >= static_cast<int>(tower->platforms.size())) return nullptr;
-    return tower->platforms[static_cast<size_t>(index)].get();
-}
-
 void playSound(engine::AudioSource* source) {
     if (source) source->Play();
 }
@@ -104,7 +98,7 @@ void LevelManager::OnCollisionEnter(const engine::Collision& collision) {
             OnPlaySkinEffect(kLargePot, false);
             playScenceEndEffect();
             levelEndReport();
-            if (BaseManager::gametype == 2)
+            if (BaseManager::gametype == BaseManager::kDigMode)
                 Win();
             else
                 Fail();
@@ -150,7 +144,7 @@ void LevelManager::OnCollisionEnter(const engine::Collision& collision) {
         if (scoreNow == 0) {
             if (inPlay) {
                 playScenceEndEffect();
-                if (BaseManager::gametype == 2)
+                if (BaseManager::gametype == BaseManager::kDigMode)
                     Win();
                 else
                     Fail();

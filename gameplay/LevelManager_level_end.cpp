@@ -61,6 +61,13 @@ void resetAttemptCounters(bool withPumpkins) {
 
 }  // namespace
 
+int LevelManager::hellRate(int id, int span) {
+    int rate = span > 0 ? id * 100 / span : 0;
+    if (rate < 0) rate = 1;
+    if (rate > 99) rate = 100;
+    return rate;
+}
+
 int LevelManager::attemptSeconds(const engine::DateTime& now) {
     // After a fail the stretch up to it is already in _durTime, and the
     // time on the revive menu is no play.
@@ -74,7 +81,7 @@ void LevelManager::Win() {
     const int K = engine::SatAdd(L, 1);
     if (progression) progression->setFillAmount(1);
     UIManager* ui = UIManager::Instance();
-    if (BaseManager::gametype != kDigMode && ui && ui->InfoBox) ui->InfoBox->SetActive(false);
+    if (BaseManager::gametype != BaseManager::kDigMode && ui && ui->InfoBox) ui->InfoBox->SetActive(false);
     NextProcess = true;
     if (openg) openg->Play();
     stat = userstat::EVENT;
@@ -86,7 +93,7 @@ void LevelManager::Win() {
     // hell stage or a dig-mode win keeps the level number, so granting it
     // there would bring the reward level back again and again.
     nextRewards = -1;
-    const bool normalPlay = BaseManager::GameMode == 0 && BaseManager::gametype != kDigMode;
+    const bool normalPlay = BaseManager::GameMode == 0 && BaseManager::gametype != BaseManager::kDigMode;
     if (normalPlay && BaseManager::usecoin == 1 && K % 5 == 0) nextRewards = 0;
 
     if (tmpLevelCoin >= 2 && ui && ui->coinx5btn) ui->coinx5btn->SetActive(true);
@@ -132,9 +139,7 @@ void LevelManager::Fail() {
     if (PlayerPrefs::HasKey("sessionsCount")) sessionsCount = PlayerPrefs::GetInt("sessionsCount", 0);
 
     if (hell) {
-        int rate = span > 0 ? id * 100 / span : 0;
-        if (rate < 0) rate = 1;
-        if (rate > 99) rate = 100;
+        const int rate = hellRate(id, span);
         int bestRate = BaseManager::getHellData(BaseManager::GameMode);
         if (bestRate < rate) {
             if (newRecord) {
@@ -173,7 +178,7 @@ engine::Routine LevelManager::NextLevel() {
     PlayerPrefs::DueSave due;
     co_await engine::WaitForSeconds(0.2f);
 
-    const bool dig = BaseManager::gametype == kDigMode;
+    const bool dig = BaseManager::gametype == BaseManager::kDigMode;
     const bool hell = BaseManager::GameMode != 0;
     if (!dig && !hell) {
         BaseManager::currentLevel = engine::SatAdd(BaseManager::currentLevel, 1);

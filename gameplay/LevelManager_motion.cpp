@@ -72,9 +72,7 @@ void LevelManager::Update() {
             if (ui->HELLREMAINTEXT) ui->HELLREMAINTEXT->setText("REMAIN: " + std::to_string(n - 1 - id));
         }
         if (id > 0 && n > 1) {
-            int rate = id * 100 / (n - 1);
-            if (rate < 0) rate = 1;
-            if (rate > 99) rate = 100;
+            const int rate = hellRate(id, n - 1);
             if (BaseManager::getHellData(BaseManager::GameMode) < rate)
                 BaseManager::setHellData(BaseManager::GameMode, rate);
         }
@@ -127,6 +125,13 @@ void LevelManager::Update() {
     if (mat) mat->bounciness = scoreNow != 0 ? 0.9f : 0.f;
 }
 
+void LevelManager::playPassSound() {
+    if (!pass) return;
+    const int K = engine::SatAdd(BaseManager::currentLevel, 1);
+    pass->setPitch(static_cast<float>(scoreInRow) * 0.2f / static_cast<float>(K) + 1.f);
+    pass->Play();
+}
+
 void LevelManager::passThrough(engine::GameObject* layer, int layerCount) {
     const int K = engine::SatAdd(BaseManager::currentLevel, 1);
     // Whether the ball falls off the layer it last landed on, taken before the
@@ -134,10 +139,7 @@ void LevelManager::passThrough(engine::GameObject* layer, int layerCount) {
     const bool offOwnLayer = currentPlatform && currentPlatform->transform()->parent() &&
                              currentPlatform->transform()->parent()->gameObject() == layer;
 
-    if (pass) {
-        pass->setPitch(static_cast<float>(scoreInRow) * 0.2f / static_cast<float>(K) + 1.f);
-        pass->Play();
-    }
+    playPassSound();
     breakLayer(layer, false);
 
     UIManager* ui = UIManager::Instance();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
-#include "engine/core/format.h"
 #include "engine/core/saturating.h"
 #include "engine/platform/social.h"
 #include "engine/storage/player_prefs.h"
@@ -26,22 +25,6 @@ double LevelManager::_durTime = 0;
 
 namespace {
 
-// Parses the first `count` parts into values; an entry that is not a number
-// reads as 0 (the game never writes one) and is named in the log.
-template <size_t N>
-void parseParts(const std::vector<std::string>& parts, size_t count, std::array<int, N>& values,
-                const char* key) {
-    bool damaged = false;
-    for (size_t i = 0; i < count && i < N; ++i) {
-        std::optional<int> v = engine::fmt::ParseInt(parts[i]);
-        damaged |= !v;
-        values[i] = v.value_or(0);
-    }
-    if (damaged)
-        Debug::LogWarning(std::string("[LevelManager] ") + key +
-                          " holds an entry that is not a number; it reads as 0");
-}
-
 // The fail and time lists: at least ten values fill entries 0 to 9;
 // anything shorter is ignored and not saved over.
 void loadLevelList(const char* key, std::string& text, std::array<int, 11>& values) {
@@ -52,7 +35,7 @@ void loadLevelList(const char* key, std::string& text, std::array<int, 11>& valu
         text = zeros;
         return;
     }
-    parseParts(parts, 10, values, key);
+    BaseManager::ParseList(parts, std::span(values).first(10), key);
 }
 
 }  // namespace
@@ -84,20 +67,16 @@ void LevelManager::Start() {
     BaseManager::strSkin = PlayerPrefs::GetString("strSkin", "");
     BaseManager::currentSkin = PlayerPrefs::GetInt("currentSkin", 0);
     if (BaseManager::strSkin.size() < 50) {
-        BaseManager::currentSkin = 0;
-        BaseManager::UISetSkin(0);
+        BaseManager::WearFallbackSkin();
         BaseManager::strSkin = BaseManager::kDefaultSkinString;
         PlayerPrefs::SetString("strSkin", BaseManager::strSkin);
     }
-    if (!BaseManager::hasGotSkin(BaseManager::currentSkin)) {
-        BaseManager::currentSkin = 0;
-        BaseManager::UISetSkin(0);
-    }
+    if (!BaseManager::hasGotSkin(BaseManager::currentSkin)) BaseManager::WearFallbackSkin();
 
     BaseManager::strMaterial = PlayerPrefs::GetString("strMaterial", "");
     std::vector<std::string> materials = SplitText(BaseManager::strMaterial, ',');
     if (materials.size() == BaseManager::skinMaterial.size())
-        parseParts(materials, materials.size(), BaseManager::skinMaterial, "strMaterial");
+        BaseManager::ParseList(materials, BaseManager::skinMaterial, "strMaterial");
     else
         BaseManager::strMaterial = BaseManager::ListText(std::array<int, 20>{});
 
