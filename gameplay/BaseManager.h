@@ -262,8 +262,9 @@ private:
     // The case request's address from the settings and the device.
     static std::string caseRequestUrl(int language);
     engine::Routine caseRoutine(std::string url);
-    // slevel, casevalue and addvalue from the store, with the language's defaults.
-    static void loadCaseDefaults(int language);
+    // slevel, casevalue and addvalue from the store, with the defaults of the
+    // player's language.
+    static void loadCaseDefaults();
     engine::Routine bareCaseRoutine(std::string url);
 
     // Builder steps.

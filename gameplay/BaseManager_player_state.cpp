@@ -74,11 +74,6 @@ namespace {
 // Characters of a flag string.
 constexpr size_t kFlagCount = 50;
 
-int languageIndex() {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->currentLanguage : 0;
-}
-
 // A list of the wrong count is replaced by its zero list, which is saved.
 // An entry that is not a number reads as 0 (the game never writes one).
 template <size_t N>
@@ -168,8 +163,7 @@ void BaseManager::GetBaseData() {
     gradeCase = PlayerPrefs::GetInt("gradeCase", 0);
 
     // 2. Case defaults by language.
-    const int language = languageIndex();
-    loadCaseDefaults(language);
+    loadCaseDefaults();
 
     // 3, 4. Shop and hell lists.
     loadIntList("strShopData", strShopData, shopDatas);
@@ -208,7 +202,7 @@ void BaseManager::GetBaseData() {
     // 10. The difficulty case, while none is settled.
     if (updated == 0) {
         if (currentLevel < 5)
-            GetJsonCase(caseRequestUrl(language));
+            GetJsonCase(caseRequestUrl(LanguageManager::CurrentLanguageIndex()));
         else
             SetBaseData();
     }

@@ -45,10 +45,7 @@ const engine::Color kPriceYellow{1, 235.f / 255.f, 4.f / 255.f, 1};
 // Puts the values in for "{0}", "{1}", ... of a localised text.
 std::string formatted(std::string text, const std::vector<std::string>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + values[i].size()))
-            text.replace(at, mark.size(), values[i]);
+        LanguageManager::ReplaceAll(text, "{" + std::to_string(i) + "}", values[i]);
     }
     return text;
 }
@@ -103,7 +100,7 @@ SkinSetting::Inputs SkinSetting::readInputs(const engine::GameObject* list, cons
     in.currentLevel = BaseManager::currentLevel;
     in.currentDepth = BaseManager::currentDepth;
     in.loginDays = BaseManager::loginDays;
-    if (LanguageManager* lm = LanguageManager::Singleton()) in.language = lm->GetCurrentLanguage();
+    in.language = LanguageManager::CurrentLanguageIndex();
     for (size_t i = 0; i < in.materials.size(); ++i)
         in.materials[i] = BaseManager::getMaterialData(static_cast<int>(i));
     in.list = list;
