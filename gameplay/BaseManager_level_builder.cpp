@@ -15,8 +15,10 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/split_text.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::Random;
+using uihelpers::localizedTagged;
 
 namespace {
 
@@ -343,13 +345,7 @@ void BaseManager::showHud() {
     if (ui->gameScence) ui->gameScence->SetActive(true);
     if (ui->depthBox && gametype == kDigMode) {
         if (auto* text = ui->depthBox->GetComponentInChildren<engine::Text>(true)) {
-            LanguageManager* lm = LanguageManager::Singleton();
-            std::string shown = lm ? lm->GetString("DEPTH") : std::string();
-            const std::string depth = std::to_string(currentDepth);
-            for (size_t at = shown.find("XXX"); at != std::string::npos;
-                 at = shown.find("XXX", at + depth.size()))
-                shown.replace(at, 3, depth);
-            text->setText(std::move(shown));
+            text->setText(localizedTagged("DEPTH", std::to_string(currentDepth)));
         }
     }
 }

@@ -12,8 +12,10 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/split_text.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::PlayerPrefs;
+using uihelpers::localized;
 
 int BaseManager::currentSpirit = 0;
 int BaseManager::currentCoin = 0;
@@ -223,10 +225,7 @@ void BaseManager::GetBaseData() {
     if (gametype == 1) {
         if (UIManager* ui = UIManager::Instance(); ui && ui->stageText) {
             ui->stageText->SetActive(true);
-            if (engine::Text* text = ui->stageTitle()) {
-                LanguageManager* lm = LanguageManager::Singleton();
-                text->setText(lm ? lm->GetString("CHALLENGE") : std::string());
-            }
+            if (engine::Text* text = ui->stageTitle()) text->setText(localized("CHALLENGE"));
         }
     }
 

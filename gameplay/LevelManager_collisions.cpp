@@ -15,9 +15,11 @@
 #include "gameplay/test.h"
 #include "services/ApplicationManager.h"
 #include "ui/NewAddCoreText.h"
+#include "ui/ui_helpers.h"
 
 using engine::GameObject;
 using engine::Random;
+using uihelpers::localized;
 
 namespace {
 
@@ -125,9 +127,8 @@ void LevelManager::OnCollisionEnter(const engine::Collision& collision) {
             scoreInRow = K;
             OnPlaySkinEffect(kLargePot, false);
             if (m_newAddCoreText) {
-                LanguageManager* lang = LanguageManager::Singleton();
                 const std::string key = "BONUS_" + std::to_string(Random::Range(1, 4));
-                m_newAddCoreText->AddText(lang ? lang->GetString(key) : key, kBonusYellow);
+                m_newAddCoreText->AddText(localized(key), kBonusYellow);
             }
         } else {
             scoreInRow = K;

@@ -15,30 +15,17 @@
 #include "gameplay/LevelManager.h"
 #include "ui/DelayShow.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::PlayerPrefs;
+using uihelpers::localized;
+using uihelpers::setActive;
 
 namespace {
-
-constexpr int kDigMode = 2;
-
-std::string localized(const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key) : std::string();
-}
-
-std::string localized(const std::string& key, const std::string& value) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key, value) : std::string();
-}
 
 void setObjectText(engine::GameObject* go, const std::string& text) {
     if (!go) return;
     if (auto* t = go->GetComponent<engine::Text>()) t->setText(text);
-}
-
-void setActive(engine::GameObject* go, bool active) {
-    if (go) go->SetActive(active);
 }
 
 // Whole seconds of a span, truncated toward zero; a span that runs backwards

@@ -8,18 +8,16 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::Mathf::Lerp;
+using uihelpers::setActive;
 
 namespace {
 
 // Rotations this close count as equal (as the engine compares them).
 bool sameRotation(const engine::Quaternion& a, const engine::Quaternion& b) {
     return std::fabs(glm::dot(a, b)) > 1.f - 1e-6f;
-}
-
-void setShown(engine::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
 }  // namespace
@@ -112,14 +110,14 @@ void LevelManager::Update() {
     const bool shield = shieldOn();
     const bool glow =
         (!shield && flashTime <= 0 && scoreInRow > engine::SatAdd(engine::SatMul(3, L), 3)) || isInBoost;
-    if (psGlow) setShown(psGlow->gameObject(), glow);
-    setShown(bigChongCi, glow);
+    if (psGlow) setActive(psGlow->gameObject(), glow);
+    setActive(bigChongCi, glow);
 
     // 7. Rush.
     engine::GameObject* littleChongCi = skinEffect(kLittleChongCi);
     const bool rush = !shield && flashTime <= 0 && bigChongCi && !bigChongCi->activeSelf() &&
                       scoreInRow > engine::SatAdd(engine::SatMul(2, L), 2);
-    setShown(littleChongCi, rush);
+    setActive(littleChongCi, rush);
 
     // 8.
     if (mat) mat->bounciness = scoreNow != 0 ? 0.9f : 0.f;

@@ -16,8 +16,10 @@
 #include "services/ApplicationManager.h"
 #include "services/PlayerInfoCollecte.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::PlayerPrefs;
+using uihelpers::localized;
 
 bool LevelManager::NextProcess = false;
 engine::DateTime LevelManager::startTime;
@@ -89,11 +91,8 @@ void LevelManager::Start() {
     UpdateObjects();
     currentPlatform = nullptr;
 
-    if (best) {
-        LanguageManager* lm = LanguageManager::Singleton();
-        best->setText((lm ? lm->GetString("BEST_SCORE") : std::string()) + " " +
-                      std::to_string(PlayerPrefs::GetInt("bestScore", 0)));
-    }
+    if (best)
+        best->setText(localized("BEST_SCORE") + " " + std::to_string(PlayerPrefs::GetInt("bestScore", 0)));
     if (levelFrom) levelFrom->setText(std::to_string(shown));
     if (levelTo) levelTo->setText(std::to_string(engine::SatAdd(shown, 1)));
     if (progression) progression->setFillAmount(0);

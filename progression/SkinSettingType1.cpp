@@ -17,8 +17,11 @@
 #include "progression/skin_cells.h"
 #include "services/UIInfoData.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using namespace skincells;
+using uihelpers::localized;
+using uihelpers::setActive;
 
 namespace {
 
@@ -45,8 +48,8 @@ std::vector<int> SkinSettingType1::GetList() {
     for (const Type1SkinInfo& info : infos)
         if (!BaseManager::hasGotSkin(info.id)) pool.push_back(info.id);
     if (pool.empty()) {
-        show(paybtn.get(), false);
-        show(payadbtn.get(), false);
+        setActive(paybtn.get(), false);
+        setActive(payadbtn.get(), false);
     }
     return pool;
 }
@@ -78,8 +81,8 @@ void SkinSettingType1::Load() {
 
         CSCell* cell = make(itemCell, list, "SkinSettingType1");
         if (!cell) return;
-        show(cell->selected.get(), false);
-        show(cell->coin.get(), false);
+        setActive(cell->selected.get(), false);
+        setActive(cell->coin.get(), false);
         cell->id = skinid;
         cell->need = 0;
         cell->now = 0;
@@ -113,7 +116,7 @@ void SkinSettingType1::Load() {
 
         cell->active = owned;
         showTexts(*cell, name, desc);
-        for (auto& part : cell->notGetList) show(part.get(), false);
+        for (auto& part : cell->notGetList) setActive(part.get(), false);
         showState(*cell);
     }
 }
@@ -135,7 +138,7 @@ void SkinSettingType1::RefreshData() {
             }
         }
         cell->active = owned;
-        show(cell->selected.get(), cell->id == BaseManager::currentSkin);
+        setActive(cell->selected.get(), cell->id == BaseManager::currentSkin);
     }
 }
 
@@ -153,19 +156,19 @@ void SkinSettingType1::ChouJiang(bool useAD) {
             PrizeDrawSkin();
             report(kDrawEvent);
         } else {
-            refusal(localised("LESSCOINS", price));
+            UIManager::ShowRefusalTip(localized("LESSCOINS", price));
         }
         return;
     }
     if (LevelManager::getNetState() == kOffline) {
-        refusal(localised("NONETWORK"));
+        UIManager::ShowRefusalTip(localized("NONETWORK"));
         return;
     }
     const int half = price / 2;
     if (BaseManager::currentCoin >= half)
         report(kDrawEvent);
     else
-        refusal(localised("LESSCOINS", half));
+        UIManager::ShowRefusalTip(localized("LESSCOINS", half));
 }
 
 void SkinSettingType1::PrizeDrawSkin() {
@@ -195,10 +198,4 @@ void SkinSettingType1::PrizeDrawSkinWithAD() {
     if (BaseManager::currentCoin < half) return;
     LevelManager::setPrefs("coin", engine::SatSub(BaseManager::currentCoin, half));
     PrizeDrawSkin();
-}
-
-void SkinSettingType1::refusal(const std::string& text) {
-    if (UIManager* ui = UIManager::Instance())
-        ui->ShowTip(text, engine::Color(1, 0, 0, 1), 50, 1.6f, 999, engine::Vector3(0, 1, 0), false,
-                    engine::vec3::zero, 1.11f);
 }

@@ -1,9 +1,11 @@
 #include "progression/seeAdGetRevive.h"
 
-#include "data/LanguageManager.h"
 #include "gameplay/LevelManager.h"
 #include "services/ApplicationManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::localized;
 
 namespace {
 
@@ -27,11 +29,7 @@ void seeAdGetRevive::onClick() {
         startADS();
         return;
     }
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    LanguageManager* lm = LanguageManager::Singleton();
-    ui->ShowTip(lm ? lm->GetString("NONETWORK") : "NONETWORK", engine::Color(1, 0, 0, 1), 50, 1.6f, 999,
-                engine::Vector3(0, 1, 0), false, engine::vec3::zero, 1.11f);
+    UIManager::ShowRefusalTip(localized("NONETWORK"));
 }
 
 void seeAdGetRevive::startADS() {

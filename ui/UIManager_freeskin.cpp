@@ -4,16 +4,15 @@
 #include "progression/freeSkin.h"
 #include "services/ApplicationManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::setActive;
 
 namespace {
 
 bool videoReady() {
     ApplicationManager* ads = qzutil::SingletonManager<ApplicationManager>::Singleton();
     return ads && ads->isRewardVideoAdReady();
-}
-
-void setActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 }  // namespace
