@@ -14,7 +14,7 @@
 //   BaseManager_dressing.cpp      pillar, layer paint and decorations
 //   BaseManager_run.cpp           wake, start and the run start
 //   BaseManager_input.cpp         the drag, the fling and the tower's turn
-//   BaseManager_skins.cpp         skin ownership writes and wearing a skin
+//   BaseManager_skins.cpp         skin ownership writes, wearing a skin, the free-skin offer
 #include <array>
 #include <span>
 #include <string>

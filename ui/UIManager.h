@@ -247,7 +247,8 @@ public:
     void VibrateClicked();
     void SettingsClicked();
     void ShowGC();
-    // The ball dropped below a layer.
+    // The ball dropped below a layer; and the skins' coming-soon notice
+    // (both UIManager_hud.cpp).
     void Play();
     void ShopClicked();
     void showADSTIPUI();
@@ -302,6 +303,7 @@ public:
     void ShowRewad(int rewardValue);
 
 private:
-    // The notch layout by device model (only with a top banner).
+    // The notch layout by device model, only with a top banner
+    // (UIManager_screens.cpp).
     void layoutForDevice(const std::string& deviceModel);
 };
