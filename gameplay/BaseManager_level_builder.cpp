@@ -139,7 +139,7 @@ void BaseManager::CreateLevel() {
     if (!currentdata) currentdata = Config::Instance()->basedata();
 
     // 1. Coin counter, per-level coins, play state.
-    if (ui && ui->UICoin) ui->UICoin->SetActive(LevelManager::getNetState() != 255);
+    if (ui && ui->UICoin) ui->UICoin->SetActive(!LevelManager::isOffline());
     if (lm) lm->tmpLevelCoin = 0;
     LevelManager::stat = userstat::PLAYING;
     const int L = currentLevel;

@@ -41,7 +41,7 @@ engine::GameObject* BaseManager::placePickup(const std::string& prefab, engine::
 }
 
 void BaseManager::placeDigCoin(engine::GameObject* entry) {
-    if (LevelManager::getNetState() == 255) return;
+    if (LevelManager::isOffline()) return;
     const float angle = Random::Range(0.f, 360.f);
     engine::GameObject* pickup = placePickup(coin, entry, angle);
     const int count = Random::Range(1, 9);

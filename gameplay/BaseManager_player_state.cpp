@@ -97,6 +97,21 @@ void storeIntList(const char* key, std::string& text, const std::array<int, N>& 
     PlayerPrefs::SetString(key, text);
 }
 
+// One entry of a stored list set and the list saved; an id outside the list
+// changes nothing.
+template <size_t N>
+void storeEntry(const char* key, std::string& text, std::array<int, N>& values, int id, int value) {
+    if (id < 0 || id >= static_cast<int>(N)) return;
+    values[static_cast<size_t>(id)] = value;
+    storeIntList(key, text, values);
+}
+
+// One entry of a list; 0 for an id outside it.
+template <size_t N>
+int entryOf(const std::array<int, N>& values, int id) {
+    return id < 0 || id >= static_cast<int>(N) ? 0 : values[static_cast<size_t>(id)];
+}
+
 // Stored values that serve as an index or a count: out of range reads as
 // missing.
 int loadNonNegative(const char* key) {
@@ -301,44 +316,33 @@ bool BaseManager::AddHellTicket(int count) {
 }
 
 void BaseManager::setHellData(int id, int rate) {
-    if (id < 0 || id >= static_cast<int>(hellDatas.size())) return;
-    hellDatas[static_cast<size_t>(id)] = rate;
-    storeIntList("strHellData", strHellData, hellDatas);
+    storeEntry("strHellData", strHellData, hellDatas, id, rate);
 }
 
 int BaseManager::getHellData(int id) {
-    if (id < 0 || id >= static_cast<int>(hellDatas.size())) return 0;
-    return hellDatas[static_cast<size_t>(id)];
+    return entryOf(hellDatas, id);
 }
 
 void BaseManager::setShopData(int itemid, int count) {
-    if (itemid < 0 || itemid >= static_cast<int>(shopDatas.size())) return;
-    shopDatas[static_cast<size_t>(itemid)] = engine::SatAdd(shopDatas[static_cast<size_t>(itemid)], count);
-    storeIntList("strShopData", strShopData, shopDatas);
+    storeEntry("strShopData", strShopData, shopDatas, itemid,
+               engine::SatAdd(entryOf(shopDatas, itemid), count));
 }
 
 void BaseManager::setMaterialData(int skinid, int count) {
-    if (skinid < 0 || skinid >= static_cast<int>(skinMaterial.size())) return;
-    skinMaterial[static_cast<size_t>(skinid)] =
-        engine::SatAdd(skinMaterial[static_cast<size_t>(skinid)], count);
-    storeIntList("strMaterial", strMaterial, skinMaterial);
+    storeEntry("strMaterial", strMaterial, skinMaterial, skinid,
+               engine::SatAdd(entryOf(skinMaterial, skinid), count));
 }
 
 int BaseManager::getMaterialData(int skinid) {
-    if (skinid < 0 || skinid >= static_cast<int>(skinMaterial.size())) return 0;
-    return skinMaterial[static_cast<size_t>(skinid)];
+    return entryOf(skinMaterial, skinid);
 }
 
 void BaseManager::setPlayTimeData(int id, int count) {
-    if (id < 0 || id >= static_cast<int>(PlayTimes.size())) return;
-    PlayTimes[static_cast<size_t>(id)] = count;
-    storeIntList("strPlayTimes", strPlayTimes, PlayTimes);
+    storeEntry("strPlayTimes", strPlayTimes, PlayTimes, id, count);
 }
 
 void BaseManager::setDieTimeData(int id, int count) {
-    if (id < 0 || id >= static_cast<int>(DieTimes.size())) return;
-    DieTimes[static_cast<size_t>(id)] = count;
-    storeIntList("strDieTimes", strDieTimes, DieTimes);
+    storeEntry("strDieTimes", strDieTimes, DieTimes, id, count);
 }
 
 bool BaseManager::hasGotSkin(int index) {

@@ -78,8 +78,10 @@ public:
     void AddDropCoin2(int Count, float showTime, float waitTime);
     void picMove(const std::string& strName);
 
-    // 4 on mobile data, 1 on a local network, 255 offline.
+    // 4 on mobile data, 1 on a local network, kOffline offline.
+    static constexpr int kOffline = 255;
     static int getNetState();
+    static bool isOffline() { return getNetState() == kOffline; }
 
     void OnPlayMoneyEffect();
     void playScenceEndEffect();

@@ -188,7 +188,7 @@ engine::Routine LevelManager::NextLevel() {
     setActive(finishSkinText, false);
     setActive(finishSkinBar, false);
     setActive(finishNoInternet, false);
-    const bool offline = getNetState() == 255;
+    const bool offline = isOffline();
     if (offline) setActive(finishNoInternet, true);
 
     bool spirit = true;

@@ -31,7 +31,7 @@ void RewardUIControl::Reward(int value) {
 void RewardUIControl::Close() {
     if (isRewarding) return;
     LanguageManager* lm = LanguageManager::Singleton();
-    if (LevelManager::getNetState() == 255) {
+    if (LevelManager::isOffline()) {
         // No coins can arrive: say so rather than announce them.
         Debug::LogWarning("[RewardUIControl] offline: " + std::to_string(rewardValue) +
                           " coins not credited");

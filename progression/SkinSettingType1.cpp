@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kDrawEvent = "Event_SkinSgin_choujiang";
 constexpr float kIconSize = 165;
-constexpr int kOffline = 255;
 
 void report(const std::string& event) {
     if (UIInfoData* info = UIInfoData::Instance()) info->GetUIInfoData(event);
@@ -160,7 +159,7 @@ void SkinSettingType1::ChouJiang(bool useAD) {
         }
         return;
     }
-    if (LevelManager::getNetState() == kOffline) {
+    if (LevelManager::isOffline()) {
         UIManager::ShowRefusalTip(localized("NONETWORK"));
         return;
     }

@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/qzutil/SingletonManager.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "services/ApplicationManager.h"
@@ -43,11 +42,6 @@ int shownCount(const GiftItem::Entry& e) {
         default:
             return 1;
     }
-}
-
-bool rewardedReady() {
-    ApplicationManager* ads = qzutil::SingletonManager<ApplicationManager>::Singleton();
-    return ads && ads->isRewardVideoAdReady();
 }
 
 }  // namespace
@@ -149,7 +143,7 @@ void initGiftItem1::Start() {
             if (auto* text = LimitCount->GetComponentInChildren<engine::Text>(true))
                 text->setText(std::to_string(ADSLimitCount) + "/" + std::to_string(ADSLimitCountMax));
         }
-        const bool ready = rewardedReady();
+        const bool ready = ApplicationManager::RewardedVideoReady();
         setActive(child(transform(), "limitText"), !ready);
         setActive(ADICON.get(), ready);
     }
@@ -170,7 +164,7 @@ bool initGiftItem1::pay() {
     if (!_config) return false;
     const GiftShopMoney& m = _config->money;
     if (m.seead >= 1) {
-        if (!rewardedReady())
+        if (!ApplicationManager::RewardedVideoReady())
             if (UIManager* ui = UIManager::Instance()) ui->MessageBox(localized("ADNOTREADY"), "", nullptr);
         return false;
     }

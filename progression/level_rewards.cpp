@@ -45,7 +45,7 @@ bool ClaimLevelReward(BaseManager& manager, const LevelRewardClaim& how) {
         UIManager::ShowRewardTip(localized("GETREWARDSREVIVE", std::to_string(row.revive)) + suffix);
     } else if (row.givesCoin()) {
         // Coins only arrive online: the row waits rather than being lost.
-        if (LevelManager::getNetState() == 255) {
+        if (LevelManager::isOffline()) {
             Debug::LogWarning("[LevelReward] offline: row " + std::to_string(id) + " stays claimable");
             UIManager::ShowRefusalTip(localized("NONETWORK"));
             return false;

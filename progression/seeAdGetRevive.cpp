@@ -7,25 +7,17 @@
 
 using uihelpers::localized;
 
-namespace {
-
-bool offline() {
-    return LevelManager::getNetState() == 255;
-}
-
-}  // namespace
-
 seeAdGetRevive::seeAdGetRevive() {
     RegisterMethod("onClick", [this] { onClick(); });
     RegisterMethod("startADS", [this] { startADS(); });
 }
 
 void seeAdGetRevive::Start() {
-    if (offline()) gameObject()->SetActive(false);
+    if (LevelManager::isOffline()) gameObject()->SetActive(false);
 }
 
 void seeAdGetRevive::onClick() {
-    if (!offline()) {
+    if (!LevelManager::isOffline()) {
         startADS();
         return;
     }

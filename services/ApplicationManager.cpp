@@ -109,6 +109,11 @@ bool ApplicationManager::OnPreInitialize() {
     return true;
 }
 
+bool ApplicationManager::RewardedVideoReady() {
+    ApplicationManager* ads = qzutil::SingletonManager<ApplicationManager>::Singleton();
+    return ads && ads->isRewardVideoAdReady();
+}
+
 bool ApplicationManager::isRewardVideoAdReady() {
     Plexora* plexora = sdk();
     return plexora && plexora->isRewardedAdReady(rewardedUnitId, kLoopPlacement);
@@ -172,7 +177,7 @@ ApplicationManager::RewardedShow ApplicationManager::ShowRewardedVideo(
         engine::log::info(std::string(placement.caller) + ": today's coin videos are all claimed");
         return RewardedShow::LimitReached;
     }
-    if (placement.offlineCheck && LevelManager::getNetState() == 255) return RewardedShow::Offline;
+    if (placement.offlineCheck && LevelManager::isOffline()) return RewardedShow::Offline;
     Plexora* plexora = sdk();
     if (!plexora ||
         !plexora->isRewardedAdReady(rewardedUnitId, placement.scenePlacement, placement.subPlacement)) {

@@ -25,7 +25,7 @@ namespace {
 // Coins only arrive online: offline the reward is refused in plain view and
 // the level keeps its coins, so the finish screen still leads on.
 LevelManager* coinCrediter(int code) {
-    if (LevelManager::getNetState() == 255) {
+    if (LevelManager::isOffline()) {
         Debug::LogWarning("[UIManager] offline: the coins of reward " + std::to_string(code) +
                           " are not credited");
         UIManager::ShowRefusalTip(localized("NONETWORK"));
