@@ -66,11 +66,6 @@ bool CSV::loadData(const std::vector<uint8_t>& bytes) {
     return parse();
 }
 
-bool CSV::loadDataByte(const std::vector<uint8_t>& bytes) {
-    if (!TextLoader::loadData(bytes)) return false;
-    return parse();
-}
-
 bool CSV::parse() {
     m_ArrayData.clear();
     const std::string& text = _data;

@@ -23,8 +23,7 @@ public:
 
     bool loadData(const std::vector<uint8_t>& bytes) override;
     // The same steps, for components that hold their own table text.
-    bool loadDataByte(const std::vector<uint8_t>& bytes);
-    bool loadDataPublic(const std::vector<uint8_t>& bytes) { return loadData(bytes); }
+    bool loadDataByte(const std::vector<uint8_t>& bytes) { return CSV::loadData(bytes); }
 
     // Rows including the header.
     int getCount() const { return static_cast<int>(m_ArrayData.size()); }

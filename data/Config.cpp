@@ -48,19 +48,3 @@ CSV* Config::levelrewardsdata() {
 CSV* Config::pumpindata() {
     return table(_pumpindata, "pumpin.csv");
 }
-
-void Config::ReloadLoadedTables() {
-    const std::pair<std::unique_ptr<CSV>*, const char*> tables[] = {{&_vardata, "variable.csv"},
-                                                                    {&_skindata, "skin.csv"},
-                                                                    {&_basedata, "GradeSet.csv"},
-                                                                    {&_rewardsdata, "RewardSet.csv"},
-                                                                    {&_helldata, "GradeSetHell.csv"},
-                                                                    {&_loginrewardsdata, "login_rewards.csv"},
-                                                                    {&_levelrewardsdata, "level_rewards.csv"},
-                                                                    {&_pumpindata, "pumpin.csv"}};
-    for (const auto& [slot, resource] : tables) {
-        if (!*slot) continue;
-        **slot = CSV();
-        (*slot)->loadFileFromResources(resource);
-    }
-}

@@ -22,9 +22,6 @@ public:
     CSV* loginrewardsdata();
     CSV* levelrewardsdata();
     CSV* pumpindata();
-    // Reads every table already loaded again from its resource, in place, so
-    // held table pointers stay valid (tests that replace a resource).
-    static void ReloadLoadedTables();
 
     // Data rows of "variable.csv", counted from 1.
     static constexpr int SpiritMax = 1;

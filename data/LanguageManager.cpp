@@ -12,12 +12,12 @@ std::shared_ptr<engine::Font>& chineseFontSlot() {
     static std::shared_ptr<engine::Font> font;
     return font;
 }
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 }  // namespace
+
+void LanguageManager::ReplaceAll(std::string& text, const std::string& mark, const std::string& value) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+}
 
 std::vector<std::string> LanguageManager::SplitCells(const std::string& line) {
     std::vector<std::string> cells;
@@ -138,8 +138,8 @@ std::string LanguageManager::GetString(const std::string& key) {
     const std::string* found = find(key);
     if (!found) return kNotFound;
     std::string text = *found;
-    replaceAll(text, "<<", kHighlightOpen);
-    replaceAll(text, ">>", kHighlightClose);
+    ReplaceAll(text, "<<", kHighlightOpen);
+    ReplaceAll(text, ">>", kHighlightClose);
     return text;
 }
 
@@ -147,7 +147,13 @@ std::string LanguageManager::GetString(const std::string& key, const std::string
     const std::string* found = find(key);
     if (!found) return kNotFound;
     std::string text = *found;
-    replaceAll(text, "XXX", XXX);
+    ReplaceAll(text, "XXX", XXX);
+    return text;
+}
+
+std::string LanguageManager::GetStringTagged(const std::string& key, const std::string& XXX) {
+    std::string text = GetString(key);
+    ReplaceAll(text, "XXX", XXX);
     return text;
 }
 
@@ -156,8 +162,8 @@ std::string LanguageManager::GetString(const std::string& key, const std::string
     const std::string* found = find(key);
     if (!found) return kNotFound;
     std::string text = *found;
-    replaceAll(text, "XXX", XXX);
-    replaceAll(text, "YYY", YYY);
+    ReplaceAll(text, "XXX", XXX);
+    ReplaceAll(text, "YYY", YYY);
     return text;
 }
 
@@ -172,8 +178,7 @@ std::shared_ptr<engine::Font> LanguageManager::chineseFont() {
 
 void LanguageManager::change2FontCN(engine::Text* text) {
     if (!text) return;
-    LanguageManager* manager = Singleton();
-    if (!manager || manager->currentLanguage != kSimplifiedChinese) return;
+    if (CurrentLanguageIndex() != kSimplifiedChinese) return;
     std::shared_ptr<engine::Font> font = chineseFont();
     if (font && text->font() != font) text->setFont(font);
 }

@@ -32,7 +32,19 @@ public:
     // Every "XXX" (then every "YYY") replaced; no colour tags.
     std::string GetString(const std::string& key, const std::string& XXX);
     std::string GetString(const std::string& key, const std::string& XXX, const std::string& YYY);
+    // GetString(key) with every "XXX" replaced: unlike GetString(key, XXX),
+    // the colour tags stay.
+    std::string GetStringTagged(const std::string& key, const std::string& XXX);
+    // Every mark in text replaced by value, left to right; what a value
+    // brings in is not replaced again.
+    static void ReplaceAll(std::string& text, const std::string& mark, const std::string& value);
     int GetCurrentLanguage() const { return currentLanguage; }
+    // The language of the manager Singleton() answers with; 0 before there
+    // is one.
+    static int CurrentLanguageIndex() {
+        const LanguageManager* lm = Singleton();
+        return lm ? lm->currentLanguage : 0;
+    }
     void LoadLocalization();
 
     // Gives `text` the Simplified Chinese font when the manager that Singleton()

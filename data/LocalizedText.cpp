@@ -12,11 +12,8 @@ void LocalizedText::UpdateText() {
     auto* label = GetComponent<engine::Text>();
     if (!label) return;
     LanguageManager::change2FontCN(label);
-    std::string shown = manager->GetString(textID);
+    std::string shown = XXX.empty() ? manager->GetString(textID) : manager->GetStringTagged(textID, XXX);
     if (randomColor) label->setColor(colorRange.Evaluate(engine::Random::value()));
-    if (!XXX.empty())
-        for (size_t at = shown.find("XXX"); at != std::string::npos; at = shown.find("XXX", at + XXX.size()))
-            shown.replace(at, 3, XXX);
     // Only the text turns upper case: the colour tags must stay readable.
     if (capitalized) shown = textcase::ToUpperOutsideColorTags(shown);
     label->setText(std::move(shown));

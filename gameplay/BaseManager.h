@@ -14,8 +14,9 @@
 //   BaseManager_dressing.cpp      pillar, layer paint and decorations
 //   BaseManager_run.cpp           wake, start and the run start
 //   BaseManager_input.cpp         the drag, the fling and the tower's turn
-//   BaseManager_skins.cpp         skin ownership writes and wearing a skin
+//   BaseManager_skins.cpp         skin ownership writes, wearing a skin, the free-skin offer
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,10 @@ public:
     static int vibrateOn;
     static int crazyStat;
     // Run state kept in memory only.
+    // The level row's type; a dig level (every reward level is one) counts
+    // depth instead of progress.
     static int gametype;
+    static constexpr int kDigMode = 2;
     static int GameMode;
     static int currentColor;
     static float currentAngle2;
@@ -122,6 +126,10 @@ public:
     // Decimal integers joined by ','.
     template <size_t N>
     static std::string ListText(const std::array<int, N>& values);
+    // Reads one part into each value, from the first; an entry that is not a
+    // number reads as 0 (the game never writes one) and the list's key is
+    // named in the log. Answers whether every entry read was a number.
+    static bool ParseList(const std::vector<std::string>& parts, std::span<int> values, const char* key);
 
     // ---- difficulty case ---------------------------------------------------
     void GetJsonCase(std::string url);
@@ -231,6 +239,10 @@ public:
     static void UISetSkin(int id);
     // Shows skin id on the ball without saving the choice.
     static void UITestSkin(int id);
+    // The skin every player owns, in place of one that cannot be worn.
+    static constexpr int kFallbackSkin = 0;
+    // Wears the fallback skin and saves the choice.
+    static void WearFallbackSkin();
     // The wear steps every way of wearing shares: the holder made at
     // holderIndex (kept across loads or not) when there is none, and the
     // choice saved only when save.
@@ -250,8 +262,9 @@ private:
     // The case request's address from the settings and the device.
     static std::string caseRequestUrl(int language);
     engine::Routine caseRoutine(std::string url);
-    // slevel, casevalue and addvalue from the store, with the language's defaults.
-    static void loadCaseDefaults(int language);
+    // slevel, casevalue and addvalue from the store, with the defaults of the
+    // player's language.
+    static void loadCaseDefaults();
     engine::Routine bareCaseRoutine(std::string url);
 
     // Builder steps.

@@ -106,11 +106,6 @@ void storeFloat(const json& reply, const char* replyKey, const char* key, float 
     PlayerPrefs::SetFloat(key, field);
 }
 
-int languageIndex() {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->currentLanguage : 0;
-}
-
 }  // namespace
 
 std::string BaseManager::CaseUrl(std::string_view baseAddress, std::string_view deviceId, int language) {
@@ -191,15 +186,15 @@ int BaseManager::LoadCaseInt(const char* key, int fallback, const caserange::Ran
     return fallback;
 }
 
-void BaseManager::loadCaseDefaults(int language) {
-    const bool chinese = language == LanguageManager::kSimplifiedChinese;
+void BaseManager::loadCaseDefaults() {
+    const bool chinese = LanguageManager::CurrentLanguageIndex() == LanguageManager::kSimplifiedChinese;
     slevel = LoadCaseInt("slevel", chinese ? 5 : 10, caserange::kFirstLevel);
     casevalue = LoadCaseFloat("casevalue", chinese ? 0.5f : 0.8f, caserange::kCaseValue);
     addvalue = LoadCaseFloat("addvalue", chinese ? 1.0f : 0.0f, caserange::kAddValue);
 }
 
 void BaseManager::SetBaseData() {
-    loadCaseDefaults(languageIndex());
+    loadCaseDefaults();
     gradeCase = 0;
     PlayerPrefs::SetInt("gradeCase", gradeCase);
     roll = 1;

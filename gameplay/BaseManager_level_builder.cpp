@@ -15,8 +15,10 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/split_text.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::Random;
+using uihelpers::localizedTagged;
 
 namespace {
 
@@ -98,12 +100,12 @@ void BaseManager::deletePlatforms() {
 
 int BaseManager::plannedCount(int level, int row, int loadedGametype, bool hasManual, int manualCount,
                               float remainder) {
-    const bool helix = GameMode == 0 && (uhelix == 1 || loadedGametype == 2);
+    const bool helix = GameMode == 0 && (uhelix == 1 || loadedGametype == kDigMode);
     const bool manual = !helix && (hasManual || GameMode != 0);
     const int L = level;
     int p = 0;
     if (helix) {
-        int i = loadedGametype == 2 ? 1 : std::min(L, 90);
+        int i = loadedGametype == kDigMode ? 1 : std::min(L, 90);
         p = countAt(beginCount, i, "beginCount") / 3 + countAt(easyCount, i, "easyCount") / 3 +
             countAt(midCount, i, "midCount") / 3 + countAt(hardCount, i, "hardCount") / 3;
         if (L > 150) p += std::min(50, (L - 150) / 5);
@@ -137,7 +139,7 @@ void BaseManager::CreateLevel() {
     if (!currentdata) currentdata = Config::Instance()->basedata();
 
     // 1. Coin counter, per-level coins, play state.
-    if (ui && ui->UICoin) ui->UICoin->SetActive(LevelManager::getNetState() != 255);
+    if (ui && ui->UICoin) ui->UICoin->SetActive(!LevelManager::isOffline());
     if (lm) lm->tmpLevelCoin = 0;
     LevelManager::stat = userstat::PLAYING;
     const int L = currentLevel;
@@ -196,7 +198,7 @@ void BaseManager::CreateLevel() {
     const std::string boostCell = currentdata->getString(row, "boost");
 
     // 9. The stack.
-    if (GameMode == 0 && (uhelix == 1 || gametype == 2))
+    if (GameMode == 0 && (uhelix == 1 || gametype == kDigMode))
         buildHelix(L, planned, combos);
     else if (hasManual || GameMode != 0)
         buildManual(manualParts, combos);
@@ -204,14 +206,14 @@ void BaseManager::CreateLevel() {
         buildDegree(L, row, remainder, planned, combos);
 
     // 10. Finish, unless the dig mode is endless.
-    if (!(gametype == 2 && infinity != 0)) {
+    if (!(gametype == kDigMode && infinity != 0)) {
         constructAngle += static_cast<float>(signedStep(90, 179));
         placeLayer(finish, constructAngle);
     }
 
     // 11, 12. Dressing, then pickups.
     dressTower();
-    if (gametype != 2) placeColumnBoosts(boostCell);
+    if (gametype != kDigMode) placeColumnBoosts(boostCell);
     if (GameMode == 0) addStageBuff();
 
     // 13. Play on.
@@ -257,7 +259,7 @@ void BaseManager::buildHelix(int level, int planned, int combos) {
     const int L = level;
     GradeCount.fill(0);
     int i = std::min(L, 90);
-    if (gametype == 2) i = std::min(LevelManager::nextRewards, 60);
+    if (gametype == kDigMode) i = std::min(LevelManager::nextRewards, 60);
     // A normal-table dig row has no reward index: it uses the entry its
     // planned count was taken from.
     if (i < 0) i = 1;
@@ -276,7 +278,7 @@ void BaseManager::buildHelix(int level, int planned, int combos) {
     RewardGradeCount[4] = 3 * (200 - std::min(200, L));
     RewardGradeCount[5] = 5 * (350 - std::min(350, L));
     RewardGradeCount[6] = 8 * (500 - std::min(500, L));
-    stackLoop(true, planned, combos, gametype == 2);
+    stackLoop(true, planned, combos, gametype == kDigMode);
 }
 
 void BaseManager::buildDegree(int level, int row, float remainder, int planned, int combos) {
@@ -337,19 +339,13 @@ void BaseManager::showHud() {
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
     if (ui->InfoBox) ui->InfoBox->SetActive(GameMode == 0);
-    if (ui->progressBox) ui->progressBox->SetActive(gametype != 2);
-    if (ui->depthBox) ui->depthBox->SetActive(gametype == 2);
+    if (ui->progressBox) ui->progressBox->SetActive(gametype != kDigMode);
+    if (ui->depthBox) ui->depthBox->SetActive(gametype == kDigMode);
     if (ui->HelInfoBox) ui->HelInfoBox->SetActive(GameMode != 0);
     if (ui->gameScence) ui->gameScence->SetActive(true);
-    if (ui->depthBox && gametype == 2) {
+    if (ui->depthBox && gametype == kDigMode) {
         if (auto* text = ui->depthBox->GetComponentInChildren<engine::Text>(true)) {
-            LanguageManager* lm = LanguageManager::Singleton();
-            std::string shown = lm ? lm->GetString("DEPTH") : std::string();
-            const std::string depth = std::to_string(currentDepth);
-            for (size_t at = shown.find("XXX"); at != std::string::npos;
-                 at = shown.find("XXX", at + depth.size()))
-                shown.replace(at, 3, depth);
-            text->setText(std::move(shown));
+            text->setText(localizedTagged("DEPTH", std::to_string(currentDepth)));
         }
     }
 }

@@ -7,6 +7,9 @@
 #include "ui/DelayHide.h"
 #include "ui/ShakFocus.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::setActive;
 
 namespace {
 
@@ -16,10 +19,6 @@ void enableOn(engine::GameObject* go, bool enabled) {
     if (T* c = go->GetComponent<T>()) c->setEnabled(enabled);
 }
 
-void setShown(engine::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
 }  // namespace
 
 void BaseManager::LevelManage() {
@@ -27,12 +26,12 @@ void BaseManager::LevelManage() {
     engine::GameObject* icon = ui ? ui->UILevRwdIcon.get() : nullptr;
     engine::GameObject* tip = ui ? ui->UILevRwdTip.get() : nullptr;
     if (ui) {
-        setShown(ui->UIButton, true);
+        setActive(ui->UIButton, true);
         enableOn<DelayHide>(icon, false);
         enableOn<ShakFocus>(icon, false);
         enableOn<DelayHide>(tip, false);
-        setShown(ui->UILevRwdRedTip, false);
-        setShown(icon, false);
+        setActive(ui->UILevRwdRedTip, false);
+        setActive(icon, false);
     }
     // Nothing is offered on the first level.
     if (currentLevel <= 0) return;
@@ -55,15 +54,15 @@ void BaseManager::LevelManage() {
             const std::string left = std::to_string(level - currentLevel);
             ui->UILevRwdText->setText(lm ? lm->GetString("GIFTLEVEL", left) : left);
         }
-        setShown(icon, true);
-        setShown(tip, true);
+        setActive(icon, true);
+        setActive(tip, true);
         enableOn<DelayHide>(icon, true);
         enableOn<DelayHide>(tip, true);
         return;
     }
-    setShown(icon, true);
-    setShown(tip, false);
-    if (ui) setShown(ui->UILevRwdRedTip, true);
+    setActive(icon, true);
+    setActive(tip, false);
+    if (ui) setActive(ui->UILevRwdRedTip, true);
     enableOn<ShakFocus>(icon, true);
     LevelRWDID = row;
 }

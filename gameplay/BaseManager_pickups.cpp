@@ -41,7 +41,7 @@ engine::GameObject* BaseManager::placePickup(const std::string& prefab, engine::
 }
 
 void BaseManager::placeDigCoin(engine::GameObject* entry) {
-    if (LevelManager::getNetState() == 255) return;
+    if (LevelManager::isOffline()) return;
     const float angle = Random::Range(0.f, 360.f);
     engine::GameObject* pickup = placePickup(coin, entry, angle);
     const int count = Random::Range(1, 9);
@@ -69,7 +69,7 @@ void BaseManager::placeColumnBoosts(const std::string& boostCell) {
 
 void BaseManager::addStageBuff() {
     const int entries = static_cast<int>(platforms.size());
-    if (entries < 6 || gametype == 2) return;
+    if (entries < 6 || gametype == kDigMode) return;
     const int L = currentLevel;
     if (L >= 4 && L <= 8) {
         placePickup(boost, platforms[static_cast<size_t>(L - 3)].get(), 270.f);

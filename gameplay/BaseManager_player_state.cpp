@@ -12,8 +12,10 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/split_text.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::PlayerPrefs;
+using uihelpers::localized;
 
 int BaseManager::currentSpirit = 0;
 int BaseManager::currentCoin = 0;
@@ -74,11 +76,6 @@ namespace {
 // Characters of a flag string.
 constexpr size_t kFlagCount = 50;
 
-int languageIndex() {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->currentLanguage : 0;
-}
-
 // A list of the wrong count is replaced by its zero list, which is saved.
 // An entry that is not a number reads as 0 (the game never writes one).
 template <size_t N>
@@ -91,23 +88,28 @@ void loadIntList(const char* key, std::string& text, std::array<int, N>& values)
         PlayerPrefs::SetString(key, text);
         return;
     }
-    bool damaged = false;
-    for (size_t i = 0; i < N; ++i) {
-        std::optional<int> v = engine::fmt::ParseInt(parts[i]);
-        damaged |= !v;
-        values[i] = v.value_or(0);
-    }
-    if (damaged) {
-        Debug::LogWarning(std::string("[BaseManager] ") + key +
-                          " holds an entry that is not a number; it reads as 0");
-        text = BaseManager::ListText(values);
-    }
+    if (!BaseManager::ParseList(parts, values, key)) text = BaseManager::ListText(values);
 }
 
 template <size_t N>
 void storeIntList(const char* key, std::string& text, const std::array<int, N>& values) {
     text = BaseManager::ListText(values);
     PlayerPrefs::SetString(key, text);
+}
+
+// One entry of a stored list set and the list saved; an id outside the list
+// changes nothing.
+template <size_t N>
+void storeEntry(const char* key, std::string& text, std::array<int, N>& values, int id, int value) {
+    if (id < 0 || id >= static_cast<int>(N)) return;
+    values[static_cast<size_t>(id)] = value;
+    storeIntList(key, text, values);
+}
+
+// One entry of a list; 0 for an id outside it.
+template <size_t N>
+int entryOf(const std::array<int, N>& values, int id) {
+    return id < 0 || id >= static_cast<int>(N) ? 0 : values[static_cast<size_t>(id)];
 }
 
 // Stored values that serve as an index or a count: out of range reads as
@@ -147,6 +149,19 @@ BaseManager::BaseManager() {
     gradevale = {0.f, 0.f, 0.01f, 0.05f, 0.35f, 1.f, 2.f, 4.f, 8.f, 16.f, 32.f};
 }
 
+bool BaseManager::ParseList(const std::vector<std::string>& parts, std::span<int> values, const char* key) {
+    bool damaged = false;
+    for (size_t i = 0; i < values.size() && i < parts.size(); ++i) {
+        std::optional<int> v = engine::fmt::ParseInt(parts[i]);
+        damaged |= !v;
+        values[i] = v.value_or(0);
+    }
+    if (damaged)
+        Debug::LogWarning(std::string("[BaseManager] ") + key +
+                          " holds an entry that is not a number; it reads as 0");
+    return !damaged;
+}
+
 std::string BaseManager::DateStamp(const engine::DateTime& t) {
     return std::to_string(t.Year()) + "#" + std::to_string(t.Month()) + "#" + std::to_string(t.Day()) + "#" +
            std::to_string(t.Minute()) + "#" + std::to_string(t.Second());
@@ -165,8 +180,7 @@ void BaseManager::GetBaseData() {
     gradeCase = PlayerPrefs::GetInt("gradeCase", 0);
 
     // 2. Case defaults by language.
-    const int language = languageIndex();
-    loadCaseDefaults(language);
+    loadCaseDefaults();
 
     // 3, 4. Shop and hell lists.
     loadIntList("strShopData", strShopData, shopDatas);
@@ -205,7 +219,7 @@ void BaseManager::GetBaseData() {
     // 10. The difficulty case, while none is settled.
     if (updated == 0) {
         if (currentLevel < 5)
-            GetJsonCase(caseRequestUrl(language));
+            GetJsonCase(caseRequestUrl(LanguageManager::CurrentLanguageIndex()));
         else
             SetBaseData();
     }
@@ -219,17 +233,14 @@ void BaseManager::GetBaseData() {
         gametype = currentdata->getInt((currentLevel % 300) + 1, "type");
     } else {
         currentdata = Config::Instance()->rewardsdata();
-        gametype = 2;
+        gametype = kDigMode;
     }
 
     // 13. Challenge title.
     if (gametype == 1) {
         if (UIManager* ui = UIManager::Instance(); ui && ui->stageText) {
             ui->stageText->SetActive(true);
-            if (engine::Text* text = ui->stageTitle()) {
-                LanguageManager* lm = LanguageManager::Singleton();
-                text->setText(lm ? lm->GetString("CHALLENGE") : std::string());
-            }
+            if (engine::Text* text = ui->stageTitle()) text->setText(localized("CHALLENGE"));
         }
     }
 
@@ -247,7 +258,7 @@ void BaseManager::GetBaseData() {
     currentSkin = PlayerPrefs::GetInt("currentSkin", 0);
 
     // 16. A worn skin must be owned.
-    if (!hasGotSkin(currentSkin)) currentSkin = 0;
+    if (!hasGotSkin(currentSkin)) currentSkin = kFallbackSkin;
 
     // 17. Level-reward flags.
     strLevelRewards = PlayerPrefs::GetString("strLevelRewards", kNoLevelRewards);
@@ -305,44 +316,33 @@ bool BaseManager::AddHellTicket(int count) {
 }
 
 void BaseManager::setHellData(int id, int rate) {
-    if (id < 0 || id >= static_cast<int>(hellDatas.size())) return;
-    hellDatas[static_cast<size_t>(id)] = rate;
-    storeIntList("strHellData", strHellData, hellDatas);
+    storeEntry("strHellData", strHellData, hellDatas, id, rate);
 }
 
 int BaseManager::getHellData(int id) {
-    if (id < 0 || id >= static_cast<int>(hellDatas.size())) return 0;
-    return hellDatas[static_cast<size_t>(id)];
+    return entryOf(hellDatas, id);
 }
 
 void BaseManager::setShopData(int itemid, int count) {
-    if (itemid < 0 || itemid >= static_cast<int>(shopDatas.size())) return;
-    shopDatas[static_cast<size_t>(itemid)] = engine::SatAdd(shopDatas[static_cast<size_t>(itemid)], count);
-    storeIntList("strShopData", strShopData, shopDatas);
+    storeEntry("strShopData", strShopData, shopDatas, itemid,
+               engine::SatAdd(entryOf(shopDatas, itemid), count));
 }
 
 void BaseManager::setMaterialData(int skinid, int count) {
-    if (skinid < 0 || skinid >= static_cast<int>(skinMaterial.size())) return;
-    skinMaterial[static_cast<size_t>(skinid)] =
-        engine::SatAdd(skinMaterial[static_cast<size_t>(skinid)], count);
-    storeIntList("strMaterial", strMaterial, skinMaterial);
+    storeEntry("strMaterial", strMaterial, skinMaterial, skinid,
+               engine::SatAdd(entryOf(skinMaterial, skinid), count));
 }
 
 int BaseManager::getMaterialData(int skinid) {
-    if (skinid < 0 || skinid >= static_cast<int>(skinMaterial.size())) return 0;
-    return skinMaterial[static_cast<size_t>(skinid)];
+    return entryOf(skinMaterial, skinid);
 }
 
 void BaseManager::setPlayTimeData(int id, int count) {
-    if (id < 0 || id >= static_cast<int>(PlayTimes.size())) return;
-    PlayTimes[static_cast<size_t>(id)] = count;
-    storeIntList("strPlayTimes", strPlayTimes, PlayTimes);
+    storeEntry("strPlayTimes", strPlayTimes, PlayTimes, id, count);
 }
 
 void BaseManager::setDieTimeData(int id, int count) {
-    if (id < 0 || id >= static_cast<int>(DieTimes.size())) return;
-    DieTimes[static_cast<size_t>(id)] = count;
-    storeIntList("strDieTimes", strDieTimes, DieTimes);
+    storeEntry("strDieTimes", strDieTimes, DieTimes, id, count);
 }
 
 bool BaseManager::hasGotSkin(int index) {

@@ -41,6 +41,11 @@ void BaseManager::UISetSkin(int id) {
     wearSkin(id, kWearHolderIndex, false, true);
 }
 
+void BaseManager::WearFallbackSkin() {
+    currentSkin = kFallbackSkin;
+    UISetSkin(kFallbackSkin);
+}
+
 void BaseManager::UITestSkin(int id) {
     // A try-on: the ball shows the skin, the saved choice stays.
     wearSkin(id, kWearHolderIndex, false, false);
@@ -70,7 +75,7 @@ void BaseManager::wearSkin(int id, int holderIndex, bool keepHolder, bool save) 
 void BaseManager::restoreWornSkin() {
     SkinsListInfo* list = sceneSkins();
     if (list && currentSkin >= list->count()) {
-        currentSkin = 0;
+        currentSkin = kFallbackSkin;
         PlayerPrefs::SetInt("currentSkin", currentSkin);
     }
     // The load falls back to skin 0 for a stored skin that is not owned (or
@@ -79,8 +84,7 @@ void BaseManager::restoreWornSkin() {
         Debug::LogWarning("[BaseManager] stored skin " +
                           std::to_string(PlayerPrefs::GetInt("currentSkin", 0)) +
                           " is not owned or not in the list; skin 0 is worn");
-        currentSkin = 0;
-        UISetSkin(0);
+        WearFallbackSkin();
     }
     if (!engine::GameObject::Find(SkinsListInfo::kObjectName)) return;
     if (engine::GameObject* go = engine::GameObject::Find(NowSkinIndex::kObjectName)) {

@@ -1,12 +1,20 @@
 #pragma once
-// The ball controller on the ball object. This header holds what the player
-// state, the currency writer, the coin fly-in and the level builder need of
-// it; the ball's motion, collisions and level end add their own members.
+// The ball controller on the ball object.
 //
 // The source is split by behaviour:
-//   LevelManager_currency.cpp  setPrefs and the coin fly-in
-//   LevelManager_effects.cpp   the scene effects the builder and the coins play
-//   LevelManager_network.cpp   the network state
+//   LevelManager_startup.cpp     wake and start, the application pause, the debug cohort buttons
+//   LevelManager_motion.cpp      the per-frame step: drag, pass-through, combo, glow, rush, spin
+//   LevelManager_collisions.cpp  bounce, smash, loss, win, the landing decal, pickups flown through
+//   LevelManager_breakapart.cpp  layers coming apart, the forced smash, boost and flash
+//   LevelManager_pumpkin.cpp     pumpkin boxes and their outcomes
+//   LevelManager_level_end.cpp   win, fail, the next-level routine and the finish menu
+//   LevelManager_revive.cpp      the revive and the restart
+//   LevelManager_currency.cpp    setPrefs and the coin fly-in
+//   LevelManager_effects.cpp     skin and scene effects, decorations, the camera shake
+//   LevelManager_network.cpp     the network state
+//   LevelManager_skins.cpp       the dug depth, the automatic skin unlock, pumpkin materials
+//   LevelManager_skins_tint.cpp  the worn skin's tint in the level colour
+//   LevelManager_levelup.cpp     the level-up objects
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +78,10 @@ public:
     void AddDropCoin2(int Count, float showTime, float waitTime);
     void picMove(const std::string& strName);
 
-    // 4 on mobile data, 1 on a local network, 255 offline.
+    // 4 on mobile data, 1 on a local network, kOffline offline.
+    static constexpr int kOffline = 255;
     static int getNetState();
+    static bool isOffline() { return getNetState() == kOffline; }
 
     void OnPlayMoneyEffect();
     void playScenceEndEffect();
@@ -278,6 +288,13 @@ private:
     engine::Routine breakApart(engine::Ref<engine::GameObject> layer, bool force);
     engine::Routine boostRoutine();
     void passThrough(engine::GameObject* layer, int layerCount);
+    // The layer at index in the tower's list, or null.
+    static engine::GameObject* layerAt(int index);
+    // The pass sound, pitched up along the run of layers passed.
+    void playPassSound();
+    // The whole percent of a hell stage passed at layer id of span + 1: 0
+    // without a span; below 0 it reads 1 and above 99 it reads 100.
+    static int hellRate(int id, int span);
     void levelEndReport();
     void placeDecal();
     void hapticPulse();

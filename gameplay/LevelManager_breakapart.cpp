@@ -41,13 +41,13 @@ void destroyChildrenLater(GameObject* holder, float delay) {
         engine::Destroy(child->gameObject(), delay);
 }
 
-GameObject* layerAt(int index) {
+}  // namespace
+
+GameObject* LevelManager::layerAt(int index) {
     BaseManager* tower = BaseManager::Instance();
     if (!tower || index < 0 || index >= static_cast<int>(tower->platforms.size())) return nullptr;
     return tower->platforms[static_cast<size_t>(index)].get();
 }
-
-}  // namespace
 
 void LevelManager::breakLayer(GameObject* layer, bool force) {
     if (!layer) return;
@@ -69,7 +69,7 @@ engine::Routine LevelManager::breakApart(engine::Ref<GameObject> layerRef, bool 
 
     if (shown(skinEffect(kLittleChongCi)) || shown(skinEffect(kBigChongCi))) AddDropCoin2(1, 0, 0);
     // Every dug layer counts toward the depth skins.
-    if (BaseManager::gametype == 2) addDepth();
+    if (BaseManager::gametype == BaseManager::kDigMode) addDepth();
 
     float time = 0;
     float speed = 0;
@@ -126,7 +126,7 @@ engine::Routine LevelManager::breakApart(engine::Ref<GameObject> layerRef, bool 
     destroyChildrenLater(wEffS.get(), kPieceLifeAfterFlight);
     if (GameObject* still = layerRef.get()) {
         still->SetActive(false);
-        if (BaseManager::gametype == 2 && BaseManager::infinity == 1)
+        if (BaseManager::gametype == BaseManager::kDigMode && BaseManager::infinity == 1)
             if (BaseManager* tower = BaseManager::Instance()) tower->addplatform(still);
     }
 }
@@ -147,10 +147,8 @@ void LevelManager::ForceDestroy(GameObject* /*platform*/, bool isBounce) {
     if (isBounce) {
         if (splash) splash->Play();
         setUpvelocity = true;
-    } else if (pass) {
-        const int K = engine::SatAdd(BaseManager::currentLevel, 1);
-        pass->setPitch(static_cast<float>(scoreInRow) * 0.2f / static_cast<float>(K) + 1.f);
-        pass->Play();
+    } else {
+        playPassSound();
     }
 }
 

@@ -15,20 +15,16 @@
 #include "gameplay/test.h"
 #include "services/ApplicationManager.h"
 #include "ui/NewAddCoreText.h"
+#include "ui/ui_helpers.h"
 
 using engine::GameObject;
 using engine::Random;
+using uihelpers::localized;
 
 namespace {
 
 // The platform's standard yellow of the bonus lines.
 constexpr engine::Color kBonusYellow{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
-
-GameObject* layerAt(int index) {
-    BaseManager* tower = BaseManager::Instance();
-    if (!tower || index < 0 || index >= static_cast<int>(tower->platforms.size())) return nullptr;
-    return tower->platforms[static_cast<size_t>(index)].get();
-}
 
 void playSound(engine::AudioSource* source) {
     if (source) source->Play();
@@ -104,7 +100,7 @@ void LevelManager::OnCollisionEnter(const engine::Collision& collision) {
             OnPlaySkinEffect(kLargePot, false);
             playScenceEndEffect();
             levelEndReport();
-            if (BaseManager::gametype == 2)
+            if (BaseManager::gametype == BaseManager::kDigMode)
                 Win();
             else
                 Fail();
@@ -131,9 +127,8 @@ void LevelManager::OnCollisionEnter(const engine::Collision& collision) {
             scoreInRow = K;
             OnPlaySkinEffect(kLargePot, false);
             if (m_newAddCoreText) {
-                LanguageManager* lang = LanguageManager::Singleton();
                 const std::string key = "BONUS_" + std::to_string(Random::Range(1, 4));
-                m_newAddCoreText->AddText(lang ? lang->GetString(key) : key, kBonusYellow);
+                m_newAddCoreText->AddText(localized(key), kBonusYellow);
             }
         } else {
             scoreInRow = K;
@@ -150,7 +145,7 @@ void LevelManager::OnCollisionEnter(const engine::Collision& collision) {
         if (scoreNow == 0) {
             if (inPlay) {
                 playScenceEndEffect();
-                if (BaseManager::gametype == 2)
+                if (BaseManager::gametype == BaseManager::kDigMode)
                     Win();
                 else
                     Fail();

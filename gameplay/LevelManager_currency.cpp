@@ -71,7 +71,7 @@ engine::GameObject* LevelManager::makeCoin(engine::Transform* parent, const engi
 
 void LevelManager::AddDropCoin(int Count, bool goNext, float waitTime, float showTime, bool cal) {
     UIManager* ui = UIManager::Instance();
-    if (getNetState() == 255) {
+    if (isOffline()) {
         if (ui && ui->UICoin) ui->UICoin->SetActive(false);
         return;
     }
@@ -94,7 +94,7 @@ void LevelManager::AddDropCoin(int Count, bool goNext, float waitTime, float sho
 
 void LevelManager::AddDropCoin2(int Count, float showTime, float /*waitTime*/) {
     UIManager* ui = UIManager::Instance();
-    if (getNetState() == 255) {
+    if (isOffline()) {
         if (ui && ui->UICoin) ui->UICoin->SetActive(false);
         return;
     }

@@ -15,30 +15,17 @@
 #include "gameplay/LevelManager.h"
 #include "ui/DelayShow.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::PlayerPrefs;
+using uihelpers::localized;
+using uihelpers::setActive;
 
 namespace {
-
-constexpr int kDigMode = 2;
-
-std::string localized(const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key) : std::string();
-}
-
-std::string localized(const std::string& key, const std::string& value) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key, value) : std::string();
-}
 
 void setObjectText(engine::GameObject* go, const std::string& text) {
     if (!go) return;
     if (auto* t = go->GetComponent<engine::Text>()) t->setText(text);
-}
-
-void setActive(engine::GameObject* go, bool active) {
-    if (go) go->SetActive(active);
 }
 
 // Whole seconds of a span, truncated toward zero; a span that runs backwards
@@ -61,6 +48,13 @@ void resetAttemptCounters(bool withPumpkins) {
 
 }  // namespace
 
+int LevelManager::hellRate(int id, int span) {
+    int rate = span > 0 ? id * 100 / span : 0;
+    if (rate < 0) rate = 1;
+    if (rate > 99) rate = 100;
+    return rate;
+}
+
 int LevelManager::attemptSeconds(const engine::DateTime& now) {
     // After a fail the stretch up to it is already in _durTime, and the
     // time on the revive menu is no play.
@@ -74,7 +68,7 @@ void LevelManager::Win() {
     const int K = engine::SatAdd(L, 1);
     if (progression) progression->setFillAmount(1);
     UIManager* ui = UIManager::Instance();
-    if (BaseManager::gametype != kDigMode && ui && ui->InfoBox) ui->InfoBox->SetActive(false);
+    if (BaseManager::gametype != BaseManager::kDigMode && ui && ui->InfoBox) ui->InfoBox->SetActive(false);
     NextProcess = true;
     if (openg) openg->Play();
     stat = userstat::EVENT;
@@ -86,7 +80,7 @@ void LevelManager::Win() {
     // hell stage or a dig-mode win keeps the level number, so granting it
     // there would bring the reward level back again and again.
     nextRewards = -1;
-    const bool normalPlay = BaseManager::GameMode == 0 && BaseManager::gametype != kDigMode;
+    const bool normalPlay = BaseManager::GameMode == 0 && BaseManager::gametype != BaseManager::kDigMode;
     if (normalPlay && BaseManager::usecoin == 1 && K % 5 == 0) nextRewards = 0;
 
     if (tmpLevelCoin >= 2 && ui && ui->coinx5btn) ui->coinx5btn->SetActive(true);
@@ -132,9 +126,7 @@ void LevelManager::Fail() {
     if (PlayerPrefs::HasKey("sessionsCount")) sessionsCount = PlayerPrefs::GetInt("sessionsCount", 0);
 
     if (hell) {
-        int rate = span > 0 ? id * 100 / span : 0;
-        if (rate < 0) rate = 1;
-        if (rate > 99) rate = 100;
+        const int rate = hellRate(id, span);
         int bestRate = BaseManager::getHellData(BaseManager::GameMode);
         if (bestRate < rate) {
             if (newRecord) {
@@ -173,7 +165,7 @@ engine::Routine LevelManager::NextLevel() {
     PlayerPrefs::DueSave due;
     co_await engine::WaitForSeconds(0.2f);
 
-    const bool dig = BaseManager::gametype == kDigMode;
+    const bool dig = BaseManager::gametype == BaseManager::kDigMode;
     const bool hell = BaseManager::GameMode != 0;
     if (!dig && !hell) {
         BaseManager::currentLevel = engine::SatAdd(BaseManager::currentLevel, 1);
@@ -196,7 +188,7 @@ engine::Routine LevelManager::NextLevel() {
     setActive(finishSkinText, false);
     setActive(finishSkinBar, false);
     setActive(finishNoInternet, false);
-    const bool offline = getNetState() == 255;
+    const bool offline = isOffline();
     if (offline) setActive(finishNoInternet, true);
 
     bool spirit = true;

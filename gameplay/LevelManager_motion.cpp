@@ -8,18 +8,16 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::Mathf::Lerp;
+using uihelpers::setActive;
 
 namespace {
 
 // Rotations this close count as equal (as the engine compares them).
 bool sameRotation(const engine::Quaternion& a, const engine::Quaternion& b) {
     return std::fabs(glm::dot(a, b)) > 1.f - 1e-6f;
-}
-
-void setShown(engine::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
 }  // namespace
@@ -72,9 +70,7 @@ void LevelManager::Update() {
             if (ui->HELLREMAINTEXT) ui->HELLREMAINTEXT->setText("REMAIN: " + std::to_string(n - 1 - id));
         }
         if (id > 0 && n > 1) {
-            int rate = id * 100 / (n - 1);
-            if (rate < 0) rate = 1;
-            if (rate > 99) rate = 100;
+            const int rate = hellRate(id, n - 1);
             if (BaseManager::getHellData(BaseManager::GameMode) < rate)
                 BaseManager::setHellData(BaseManager::GameMode, rate);
         }
@@ -114,17 +110,24 @@ void LevelManager::Update() {
     const bool shield = shieldOn();
     const bool glow =
         (!shield && flashTime <= 0 && scoreInRow > engine::SatAdd(engine::SatMul(3, L), 3)) || isInBoost;
-    if (psGlow) setShown(psGlow->gameObject(), glow);
-    setShown(bigChongCi, glow);
+    if (psGlow) setActive(psGlow->gameObject(), glow);
+    setActive(bigChongCi, glow);
 
     // 7. Rush.
     engine::GameObject* littleChongCi = skinEffect(kLittleChongCi);
     const bool rush = !shield && flashTime <= 0 && bigChongCi && !bigChongCi->activeSelf() &&
                       scoreInRow > engine::SatAdd(engine::SatMul(2, L), 2);
-    setShown(littleChongCi, rush);
+    setActive(littleChongCi, rush);
 
     // 8.
     if (mat) mat->bounciness = scoreNow != 0 ? 0.9f : 0.f;
+}
+
+void LevelManager::playPassSound() {
+    if (!pass) return;
+    const int K = engine::SatAdd(BaseManager::currentLevel, 1);
+    pass->setPitch(static_cast<float>(scoreInRow) * 0.2f / static_cast<float>(K) + 1.f);
+    pass->Play();
 }
 
 void LevelManager::passThrough(engine::GameObject* layer, int layerCount) {
@@ -134,10 +137,7 @@ void LevelManager::passThrough(engine::GameObject* layer, int layerCount) {
     const bool offOwnLayer = currentPlatform && currentPlatform->transform()->parent() &&
                              currentPlatform->transform()->parent()->gameObject() == layer;
 
-    if (pass) {
-        pass->setPitch(static_cast<float>(scoreInRow) * 0.2f / static_cast<float>(K) + 1.f);
-        pass->Play();
-    }
+    playPassSound();
     breakLayer(layer, false);
 
     UIManager* ui = UIManager::Instance();

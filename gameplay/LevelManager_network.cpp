@@ -8,6 +8,6 @@ int LevelManager::getNetState() {
         case engine::NetworkReachability::ReachableViaLocalAreaNetwork:
             return 1;
         default:
-            return 255;
+            return kOffline;
     }
 }

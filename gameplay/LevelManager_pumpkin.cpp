@@ -14,6 +14,9 @@
 #include "ui/DelayHide.h"
 #include "ui/NewAddNanGuaReward.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::localizedTagged;
 
 namespace {
 
@@ -112,13 +115,7 @@ void LevelManager::materialOutcome(int skin) {
     if (!ui) return;
     if (ui->skinText) {
         if (auto* text = ui->skinText->GetComponent<engine::Text>()) {
-            LanguageManager* lang = LanguageManager::Singleton();
-            std::string shown = lang ? lang->GetString("GETMETIP") : std::string();
-            const std::string number = std::to_string(remaining);
-            for (size_t at = shown.find("XXX"); at != std::string::npos;
-                 at = shown.find("XXX", at + number.size()))
-                shown.replace(at, 3, number);
-            text->setText(std::move(shown));
+            text->setText(localizedTagged("GETMETIP", std::to_string(remaining)));
         }
     }
     if (ui->skinIcon && s.icon < ui->icons.size()) ui->skinIcon->setSprite(ui->icons[s.icon]);

@@ -15,7 +15,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kDigMode = 2;
 // How far a revive lifts the ball and the camera.
 constexpr float kReviveLift = 20;
 
@@ -42,7 +41,8 @@ void LevelManager::Revive() {
     isActive = true;
     if (auto* body = GetComponent<engine::Rigidbody>()) body->setIsKinematic(false);
     if (restartMenu) restartMenu->SetActive(false);
-    currentPlayformId = BaseManager::gametype == kDigMode ? 0 : std::max(0, currentPlayformId - 1);
+    currentPlayformId =
+        BaseManager::gametype == BaseManager::kDigMode ? 0 : std::max(0, currentPlayformId - 1);
     lift(gameObject());
     if (BaseManager* tower = BaseManager::Instance()) tower->Revive(0);
     if (animator) animator->Play(engine::Random::Range(0, 100) <= 30 ? "show" : "stand");

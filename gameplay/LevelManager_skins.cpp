@@ -11,6 +11,9 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::localizedTagged;
 
 namespace {
 
@@ -72,9 +75,7 @@ void LevelManager::addDepth() {
     engine::PlayerPrefs::SetInt("currentDepth", BaseManager::currentDepth);
     if (UIManager* ui = UIManager::Instance(); ui && ui->depthBox)
         if (auto* text = ui->depthBox->GetComponentInChildren<engine::Text>(true)) {
-            LanguageManager* lm = LanguageManager::Singleton();
-            text->setText(lm ? lm->GetString("DEPTH", std::to_string(BaseManager::currentDepth))
-                             : std::string());
+            text->setText(localizedTagged("DEPTH", std::to_string(BaseManager::currentDepth)));
         }
     checkSkin();
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
-#include "engine/core/format.h"
 #include "engine/core/saturating.h"
 #include "engine/platform/social.h"
 #include "engine/storage/player_prefs.h"
@@ -17,30 +16,16 @@
 #include "services/ApplicationManager.h"
 #include "services/PlayerInfoCollecte.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::PlayerPrefs;
+using uihelpers::localized;
 
 bool LevelManager::NextProcess = false;
 engine::DateTime LevelManager::startTime;
 double LevelManager::_durTime = 0;
 
 namespace {
-
-// Parses the first `count` parts into values; an entry that is not a number
-// reads as 0 (the game never writes one) and is named in the log.
-template <size_t N>
-void parseParts(const std::vector<std::string>& parts, size_t count, std::array<int, N>& values,
-                const char* key) {
-    bool damaged = false;
-    for (size_t i = 0; i < count && i < N; ++i) {
-        std::optional<int> v = engine::fmt::ParseInt(parts[i]);
-        damaged |= !v;
-        values[i] = v.value_or(0);
-    }
-    if (damaged)
-        Debug::LogWarning(std::string("[LevelManager] ") + key +
-                          " holds an entry that is not a number; it reads as 0");
-}
 
 // The fail and time lists: at least ten values fill entries 0 to 9;
 // anything shorter is ignored and not saved over.
@@ -52,7 +37,7 @@ void loadLevelList(const char* key, std::string& text, std::array<int, 11>& valu
         text = zeros;
         return;
     }
-    parseParts(parts, 10, values, key);
+    BaseManager::ParseList(parts, std::span(values).first(10), key);
 }
 
 }  // namespace
@@ -84,20 +69,16 @@ void LevelManager::Start() {
     BaseManager::strSkin = PlayerPrefs::GetString("strSkin", "");
     BaseManager::currentSkin = PlayerPrefs::GetInt("currentSkin", 0);
     if (BaseManager::strSkin.size() < 50) {
-        BaseManager::currentSkin = 0;
-        BaseManager::UISetSkin(0);
+        BaseManager::WearFallbackSkin();
         BaseManager::strSkin = BaseManager::kDefaultSkinString;
         PlayerPrefs::SetString("strSkin", BaseManager::strSkin);
     }
-    if (!BaseManager::hasGotSkin(BaseManager::currentSkin)) {
-        BaseManager::currentSkin = 0;
-        BaseManager::UISetSkin(0);
-    }
+    if (!BaseManager::hasGotSkin(BaseManager::currentSkin)) BaseManager::WearFallbackSkin();
 
     BaseManager::strMaterial = PlayerPrefs::GetString("strMaterial", "");
     std::vector<std::string> materials = SplitText(BaseManager::strMaterial, ',');
     if (materials.size() == BaseManager::skinMaterial.size())
-        parseParts(materials, materials.size(), BaseManager::skinMaterial, "strMaterial");
+        BaseManager::ParseList(materials, BaseManager::skinMaterial, "strMaterial");
     else
         BaseManager::strMaterial = BaseManager::ListText(std::array<int, 20>{});
 
@@ -110,11 +91,8 @@ void LevelManager::Start() {
     UpdateObjects();
     currentPlatform = nullptr;
 
-    if (best) {
-        LanguageManager* lm = LanguageManager::Singleton();
-        best->setText((lm ? lm->GetString("BEST_SCORE") : std::string()) + " " +
-                      std::to_string(PlayerPrefs::GetInt("bestScore", 0)));
-    }
+    if (best)
+        best->setText(localized("BEST_SCORE") + " " + std::to_string(PlayerPrefs::GetInt("bestScore", 0)));
     if (levelFrom) levelFrom->setText(std::to_string(shown));
     if (levelTo) levelTo->setText(std::to_string(engine::SatAdd(shown, 1)));
     if (progression) progression->setFillAmount(0);

@@ -11,6 +11,12 @@
 #include "gameplay/BaseManager.h"
 #include "progression/Activity7dayConfig.h"
 #include "progression/initGiftItem1.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::child;
+using uihelpers::localized;
+using uihelpers::setActive;
+using uihelpers::textOf;
 
 bool Acitivity7DayInit::loopGet = false;
 
@@ -19,20 +25,6 @@ namespace {
 constexpr int kDays = 7;
 // The loop reward's entry in the table, after the seven days.
 constexpr size_t kLoopEntry = 7;
-
-engine::GameObject* child(engine::Transform* t, const char* path) {
-    engine::Transform* found = t->Find(path);
-    return found ? found->gameObject() : nullptr;
-}
-
-engine::Text* textOf(engine::Transform* t, const char* path) {
-    engine::GameObject* go = child(t, path);
-    return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
-}
-
-void show(engine::Transform* t, const char* path, bool shown) {
-    if (engine::GameObject* go = child(t, path)) go->SetActive(shown);
-}
 
 // Whether the loop reward was last taken before today; a date that cannot be
 // read keeps the reward closed.
@@ -102,31 +94,29 @@ void Acitivity7DayInit::init() {
         revive = config->_7dayConfig[static_cast<size_t>(day - 1)].Count(GiftItemType::Revive);
     else
         Debug::LogWarning("[Acitivity7DayInit] no sign-in bundle for day " + std::to_string(day));
-    if (engine::Text* count = textOf(t, "count")) count->setText("x" + std::to_string(revive));
+    if (engine::Text* count = textOf(child(t, "count"))) count->setText("x" + std::to_string(revive));
 
-    LanguageManager* lang = LanguageManager::Singleton();
-    const std::string title =
-        lang ? lang->GetString(day == kDays ? "7_DAY" : "X_DAY", std::to_string(day)) : "";
+    const std::string title = localized(day == kDays ? "7_DAY" : "X_DAY", day);
     for (const char* path : {"Text_has_get", "HasNotGet/Text_has_not_get"})
-        if (engine::Text* label = textOf(t, path)) {
+        if (engine::Text* label = textOf(child(t, path))) {
             label->setText(title);
             LanguageManager::change2FontCN(label);
         }
 
-    show(t, "mengban", false);
-    show(t, "picHasGot", false);
-    show(t, "nice", false);
+    setActive(child(t, "mengban"), false);
+    setActive(child(t, "picHasGot"), false);
+    setActive(child(t, "nice"), false);
     const int signedDays = BaseManager::rewardsTimes;
     if (day < signedDays) {
-        show(t, "mengban", true);
-        show(t, "picHasGot", true);
+        setActive(child(t, "mengban"), true);
+        setActive(child(t, "picHasGot"), true);
     } else if (day == signedDays) {
         const bool got = dayClaimed();
-        show(t, "mengban", got);
-        show(t, "picHasGot", got);
-        show(t, "nice", !got);
+        setActive(child(t, "mengban"), got);
+        setActive(child(t, "picHasGot"), got);
+        setActive(child(t, "nice"), !got);
     } else {
-        show(t, "mengban", true);
+        setActive(child(t, "mengban"), true);
     }
 
     if (day != kDays || signedDays < 8) return;
@@ -136,9 +126,9 @@ void Acitivity7DayInit::init() {
             button = b->gameObject()->GetComponent<engine::Image>();
     if (button) button->setColor({1, 1, 1, 1});
     if (loopReady()) {
-        show(t, "nice", true);
-        show(t, "mengban", false);
-        show(t, "picHasGot", false);
+        setActive(child(t, "nice"), true);
+        setActive(child(t, "mengban"), false);
+        setActive(child(t, "picHasGot"), false);
         loopGet = true;
     } else if (button) {
         button->setColor({137.f / 255, 137.f / 255, 137.f / 255, 1});

@@ -30,6 +30,6 @@ void Coin_Boost::OffUICoinBoost() {
     if (engine::GameObject* panel = ui->UICoinBoost.get()) panel->SetActive(false);
     LanguageManager* lm = LanguageManager::Singleton();
     const std::string amount = std::to_string(coins);
-    ui->ShowTip(lm ? lm->GetString("GETREWARDSCOIN", amount) : amount, engine::Color(1, 1, 0, 1), 50, 1.6f,
-                999, engine::Vector3(0, 1, 0), false, engine::vec3::zero, 1.11f);
+    UIManager::ShowRewardTip(lm ? lm->GetString("GETREWARDSCOIN", amount) : amount,
+                             UIManager::TipSize::Small);
 }

@@ -21,11 +21,6 @@ std::optional<double> M_ChanceToGetReviveShowCheck::hoursSince(const std::string
     return (engine::DateTime::Now() - *when).TotalHours();
 }
 
-bool M_ChanceToGetReviveShowCheck::ready() {
-    ApplicationManager* ads = qzutil::SingletonManager<ApplicationManager>::Singleton();
-    return ads && ads->isRewardVideoAdReady();
-}
-
 bool M_ChanceToGetReviveShowCheck::fewCoinsAndLevelReached() {
     if (PlayerPrefs::GetInt("revivemoney", 0) > kMaxReviveCoins) return false;
     const int firstLevel = Config::Instance()->vardata()->getInt(Config::ADForReviveLev, "NULL");
@@ -33,7 +28,7 @@ bool M_ChanceToGetReviveShowCheck::fewCoinsAndLevelReached() {
 }
 
 void M_ChanceToGetReviveShowCheck::Start() {
-    if (!ready()) return;
+    if (!ApplicationManager::RewardedVideoReady()) return;
 
     const std::string opened = PlayerPrefs::GetString(kSignInOpenTimeKey, "");
     if (!opened.empty()) {
@@ -47,11 +42,11 @@ void M_ChanceToGetReviveShowCheck::Start() {
 
     const std::string seen = PlayerPrefs::GetString(strLoginSeeAdGetReward, "");
     if (seen.empty()) {
-        if (!fewCoinsAndLevelReached() || !ready()) return;
+        if (!fewCoinsAndLevelReached() || !ApplicationManager::RewardedVideoReady()) return;
     } else {
         std::optional<double> hours = hoursSince(strLoginSeeAdGetReward, seen);
         if (!hours || *hours < 1) return;
-        if (!ready() || !fewCoinsAndLevelReached()) return;
+        if (!ApplicationManager::RewardedVideoReady() || !fewCoinsAndLevelReached()) return;
     }
 
     if (engine::Transform* offer = transform()->Find(kOfferName))

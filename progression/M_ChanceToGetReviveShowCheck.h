@@ -22,6 +22,5 @@ public:
 private:
     // Hours since the stored date text; none when it is not a date.
     static std::optional<double> hoursSince(const std::string& key, const std::string& text);
-    static bool ready();
     static bool fewCoinsAndLevelReached();
 };

@@ -6,6 +6,9 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::setActive;
 
 namespace {
 
@@ -16,10 +19,6 @@ constexpr float kShakeScaleMax = 1.3f;
 // The swell reaches its scale after this long (a shorter swell stops short).
 constexpr float kSwellReach = 0.2f;
 constexpr float kCountTime = 1.6f;
-
-void setShown(engine::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
 
 bool advertBoxShown() {
     UIManager* ui = UIManager::Instance();
@@ -47,10 +46,10 @@ engine::Routine RewardPopup::CRPlayRewardAnim() {
     using engine::Time;
     isRewarding = true;
     if (timing_.hideAtStart) {
-        setShown(congrats, false);
-        setShown(congratsText, false);
-        setShown(reward, false);
-        setShown(sunburst, false);
+        setActive(congrats, false);
+        setActive(congratsText, false);
+        setActive(reward, false);
+        setActive(sunburst, false);
         if (animatedGiftBox) animatedGiftBox->gameObject()->SetActive(true);
     }
 
@@ -83,7 +82,7 @@ engine::Routine RewardPopup::CRPlayRewardAnim() {
     }
 
     if (animatedGiftBox) animatedGiftBox->gameObject()->SetActive(false);
-    setShown(reward, true);
+    setActive(reward, true);
     if (rewardText) {
         UIManager* ui = UIManager::Instance();
         if (timing_.countUp && ui)
@@ -93,9 +92,9 @@ engine::Routine RewardPopup::CRPlayRewardAnim() {
     }
     co_await engine::WaitForSeconds(timing_.pauseAfterValue);
 
-    setShown(congrats, true);
-    setShown(congratsText, true);
-    setShown(sunburst, true);
+    setActive(congrats, true);
+    setActive(congratsText, true);
+    setActive(sunburst, true);
     if (timing_.afterCongrats > 0) co_await engine::WaitForSeconds(timing_.afterCongrats);
     isRewarding = false;
     exitting = true;

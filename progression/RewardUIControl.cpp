@@ -6,6 +6,9 @@
 #include "gameplay/LevelManager.h"
 #include "progression/level_rewards.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::localized;
 
 RewardUIControl::RewardUIControl()
     : RewardPopup(Timing{.hideAtStart = true,
@@ -28,15 +31,15 @@ void RewardUIControl::Reward(int value) {
 void RewardUIControl::Close() {
     if (isRewarding) return;
     LanguageManager* lm = LanguageManager::Singleton();
-    if (LevelManager::getNetState() == 255) {
+    if (LevelManager::isOffline()) {
         // No coins can arrive: say so rather than announce them.
         Debug::LogWarning("[RewardUIControl] offline: " + std::to_string(rewardValue) +
                           " coins not credited");
-        ShowRefusalTip("NONETWORK");
+        UIManager::ShowRefusalTip(localized("NONETWORK"));
     } else if (LevelManager* mc = LevelManager::Instance()) {
         mc->AddDropCoin(rewardValue, true, 0.6f, 1.0f, true);
         const std::string amount = std::to_string(rewardValue);
-        ShowRewardTip(lm ? lm->GetString("GETREWARDSCOIN", amount) : amount);
+        UIManager::ShowRewardTip(lm ? lm->GetString("GETREWARDSCOIN", amount) : amount);
     } else {
         Debug::LogError("[RewardUIControl] no ball controller: " + std::to_string(rewardValue) +
                         " coins lost");

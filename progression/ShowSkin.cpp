@@ -8,12 +8,11 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::setActive;
 
 namespace {
-
-void setActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 
 bool freeClaim(int type) {
     return type == 0 || type == 4 || type == 6;

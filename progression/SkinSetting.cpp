@@ -25,8 +25,13 @@
 #include "progression/SkinTagHandle.h"
 #include "progression/skin_cells.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using namespace skincells;
+using uihelpers::localized;
+using uihelpers::setActive;
+using uihelpers::setText;
+using uihelpers::textOf;
 
 namespace {
 
@@ -45,10 +50,7 @@ const engine::Color kPriceYellow{1, 235.f / 255.f, 4.f / 255.f, 1};
 // Puts the values in for "{0}", "{1}", ... of a localised text.
 std::string formatted(std::string text, const std::vector<std::string>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + values[i].size()))
-            text.replace(at, mark.size(), values[i]);
+        LanguageManager::ReplaceAll(text, "{" + std::to_string(i) + "}", values[i]);
     }
     return text;
 }
@@ -60,8 +62,8 @@ float fillOf(int now, int need) {
 // The page's badges light up when a skin can be claimed.
 void lightBadges(UIManager* ui) {
     if (!ui) return;
-    show(ui->UISkinTip.get(), true);
-    show(ui->UISkinTipBIG.get(), true);
+    setActive(ui->UISkinTip.get(), true);
+    setActive(ui->UISkinTipBIG.get(), true);
 }
 
 // After a purchase or an unlock: the preview and the box close.
@@ -103,7 +105,7 @@ SkinSetting::Inputs SkinSetting::readInputs(const engine::GameObject* list, cons
     in.currentLevel = BaseManager::currentLevel;
     in.currentDepth = BaseManager::currentDepth;
     in.loginDays = BaseManager::loginDays;
-    if (LanguageManager* lm = LanguageManager::Singleton()) in.language = lm->GetCurrentLanguage();
+    in.language = LanguageManager::CurrentLanguageIndex();
     for (size_t i = 0; i < in.materials.size(); ++i)
         in.materials[i] = BaseManager::getMaterialData(static_cast<int>(i));
     in.list = list;
@@ -145,14 +147,14 @@ void SkinSetting::UpdateCells(bool /*notice*/, int /*type*/, bool notify) {
     UIManager* ui = UIManager::Instance();
     SkinTagHandle* tabs = tabsOf(ui);
     if (ui) {
-        show(ui->UISkinTip.get(), lastOutputs_.skinTip);
-        show(ui->UISkinTipBIG.get(), lastOutputs_.skinTipBig);
+        setActive(ui->UISkinTip.get(), lastOutputs_.skinTip);
+        setActive(ui->UISkinTipBIG.get(), lastOutputs_.skinTipBig);
         ui->LevSkinList = lastOutputs_.levSkinList;
         if (!ui->LevSkinList.empty()) ui->showFSkin = lastOutputs_.showFSkin;
     }
     if (tabs) {
-        show(tabs->tip1.get(), lastOutputs_.tip1);
-        show(tabs->tip2.get(), false);
+        setActive(tabs->tip1.get(), lastOutputs_.tip1);
+        setActive(tabs->tip2.get(), false);
     }
     for (const auto& ref : cells_)
         if (CSCell* cell = ref.get(); cell && cell->type == 5) cell->now = BaseManager::currentCoin;
@@ -165,13 +167,13 @@ void SkinSetting::rebuild(bool notify) {
     UIManager* ui = UIManager::Instance();
     SkinTagHandle* tabs = tabsOf(ui);
     if (ui) {
-        show(ui->UISkinTip.get(), false);
-        show(ui->UISkinTipBIG.get(), false);
+        setActive(ui->UISkinTip.get(), false);
+        setActive(ui->UISkinTipBIG.get(), false);
         ui->LevSkinList.clear();
     }
     if (tabs) {
-        show(tabs->tip1.get(), false);
-        show(tabs->tip2.get(), false);
+        setActive(tabs->tip1.get(), false);
+        setActive(tabs->tip2.get(), false);
     }
     engine::GameObject* list = itemList.get();
     if (!list) return;
@@ -199,12 +201,12 @@ void SkinSetting::rebuild(bool notify) {
         cells_.emplace_back(cell);
         copyLast = cell->gameObject();
         isChange = notify;
-        show(cell->selected.get(), false);
-        show(cell->pbar.get(), false);
-        show(cell->unlock.get(), false);
-        show(cell->coin.get(), false);
-        show(cell->ads.get(), false);
-        show(cell->mask.get(), true);
+        setActive(cell->selected.get(), false);
+        setActive(cell->pbar.get(), false);
+        setActive(cell->unlock.get(), false);
+        setActive(cell->coin.get(), false);
+        setActive(cell->ads.get(), false);
+        setActive(cell->mask.get(), true);
         cell->type = -1;
         cell->now = 0;
         cell->need = 0;
@@ -225,19 +227,19 @@ void SkinSetting::rebuild(bool notify) {
 
         if (tower && tower->getAllSkin) BaseManager::strSkin = std::string(50, '1');
         cell->active = BaseManager::hasGotSkin(skinid);
-        show(cell->mask.get(), !cell->active);
+        setActive(cell->mask.get(), !cell->active);
         showTexts(*cell, name, desc);
 
         if (cell->active) {
             setText(cell->desc.get(), "");
-            for (auto& part : cell->notGetList) show(part.get(), false);
+            for (auto& part : cell->notGetList) setActive(part.get(), false);
         } else {
             auto progress = [&](int kind, int now, int need, const char* longKey, const char* shortKey) {
                 cell->type = kind;
                 cell->now = now;
                 cell->need = need;
-                setText(cell->desc.get(), localised(longKey, need));
-                setText(cell->descbak.get(), localised(shortKey, need));
+                setText(cell->desc.get(), localized(longKey, need));
+                setText(cell->descbak.get(), localized(shortKey, need));
             };
             auto fill = [&](float value) {
                 if (engine::Image* bar = cell->process.get()) bar->setFillAmount(value);
@@ -247,13 +249,13 @@ void SkinSetting::rebuild(bool notify) {
                 const float f = fillOf(cell->now, cell->need);
                 fill(f);
                 const bool reached = f >= 1;
-                show(cell->pbar.get(), true);
-                show(cell->unlock.get(), reached);
-                show(cell->desc.get(), false);
+                setActive(cell->pbar.get(), true);
+                setActive(cell->unlock.get(), reached);
+                setActive(cell->desc.get(), false);
                 if (reached) {
                     lightBadges(ui);
-                    if (tabs) show(tabs->tip1.get(), true);
-                    show(cell->ads.get(), true);
+                    if (tabs) setActive(tabs->tip1.get(), true);
+                    setActive(cell->ads.get(), true);
                     if (ui) {
                         ui->LevSkinList.push_back(skinid);
                         ui->showFSkin = level == BaseManager::currentLevel;
@@ -264,16 +266,16 @@ void SkinSetting::rebuild(bool notify) {
                 progress(1, BaseManager::currentDepth, dig, "GETBYDEEPTHS", "GETBYDEEPTH");
                 const float f = fillOf(cell->now, cell->need);
                 fill(f);
-                show(cell->pbar.get(), true);
-                show(cell->desc.get(), false);
+                setActive(cell->pbar.get(), true);
+                setActive(cell->desc.get(), false);
                 if (f >= 1) lightBadges(ui);
             }
             if (days > 0) {
                 progress(2, BaseManager::loginDays, days, "GETBYDAYSS", "GETBYDAYS");
                 const float f = fillOf(cell->now, cell->need);
                 fill(f);
-                show(cell->pbar.get(), true);
-                show(cell->unlock.get(), f >= 1);
+                setActive(cell->pbar.get(), true);
+                setActive(cell->unlock.get(), f >= 1);
                 if (f >= 1) lightBadges(ui);
             }
             if (coin > 0) {
@@ -282,11 +284,11 @@ void SkinSetting::rebuild(bool notify) {
                     price->setText("$" + std::to_string(coin));
                     price->setColor(kPriceGrey);
                 }
-                show(cell->coin.get(), true);
-                show(cell->unlock.get(), false);
-                show(cell->desc.get(), false);
+                setActive(cell->coin.get(), true);
+                setActive(cell->unlock.get(), false);
+                setActive(cell->desc.get(), false);
                 if (BaseManager::currentCoin >= coin) {
-                    show(cell->mask.get(), false);
+                    setActive(cell->mask.get(), false);
                     if (engine::Text* price = cell->coinText.get()) price->setColor(kPriceYellow);
                     lightBadges(ui);
                 }
@@ -296,9 +298,9 @@ void SkinSetting::rebuild(bool notify) {
                          "GETBYMATERIAL");
                 const float f = fillOf(cell->now, cell->need);
                 fill(f);
-                show(cell->pbar.get(), f < 1);
-                show(cell->unlock.get(), f >= 1);
-                show(cell->desc.get(), false);
+                setActive(cell->pbar.get(), f < 1);
+                setActive(cell->unlock.get(), f >= 1);
+                setActive(cell->desc.get(), false);
                 if (f >= 1) lightBadges(ui);
             }
         }
@@ -339,7 +341,7 @@ void SkinSetting::onClickCell(CSCell* thiscell) {
         const int price = thiscell->need;
         engine::Text* shownName = textOf(thiscell->iname.get());
         const std::string text =
-            formatted(localised("USECOIN_BUYSKIN"),
+            formatted(localized("USECOIN_BUYSKIN"),
                       {std::to_string(price), shownName ? shownName->text() : std::string()});
         confirmSkin(ui, text, id, [price] {
             // The coins must still cover the price when Yes comes.
@@ -348,12 +350,12 @@ void SkinSetting::onClickCell(CSCell* thiscell) {
         return;
     }
     if (thiscell->type == 0 && BaseManager::currentLevel >= thiscell->need) {
-        confirmSkin(ui, localised("USELEVEL_UNLOCKSKIN", BaseManager::currentLevel), id, [] { return true; });
+        confirmSkin(ui, localized("USELEVEL_UNLOCKSKIN", BaseManager::currentLevel), id, [] { return true; });
         return;
     }
     const std::string limit =
-        thiscell->type == 0 ? formatted(localised("LEVEL_UNLOCK_LIMIT"), {std::to_string(thiscell->need + 1)})
-                            : formatted(localised("COIN_UNLOCK_LIMIT"), {std::to_string(thiscell->need)});
+        thiscell->type == 0 ? formatted(localized("LEVEL_UNLOCK_LIMIT"), {std::to_string(thiscell->need + 1)})
+                            : formatted(localized("COIN_UNLOCK_LIMIT"), {std::to_string(thiscell->need)});
     ui->MessageBox(limit, "", nullptr);
     ui->ShakIt(ui->messagebox.get(), 0.1f, 2.0f, 3);
 }
@@ -410,7 +412,7 @@ void SkinSetting::CheckSkin() {
         if (ui) {
             engine::Ref<UIManager> screens(ui);
             // The box drops a request while one is open: only the first shows.
-            ui->MessageBox(localised("GETSKIN"), "", [screens] {
+            ui->MessageBox(localized("GETSKIN"), "", [screens] {
                 if (UIManager* u = screens.get()) u->OpenSkinBox();
             });
         }

@@ -17,14 +17,16 @@
 #include "progression/skin_cells.h"
 #include "services/UIInfoData.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using namespace skincells;
+using uihelpers::localized;
+using uihelpers::setActive;
 
 namespace {
 
 constexpr const char* kDrawEvent = "Event_SkinSgin_choujiang";
 constexpr float kIconSize = 165;
-constexpr int kOffline = 255;
 
 void report(const std::string& event) {
     if (UIInfoData* info = UIInfoData::Instance()) info->GetUIInfoData(event);
@@ -45,8 +47,8 @@ std::vector<int> SkinSettingType1::GetList() {
     for (const Type1SkinInfo& info : infos)
         if (!BaseManager::hasGotSkin(info.id)) pool.push_back(info.id);
     if (pool.empty()) {
-        show(paybtn.get(), false);
-        show(payadbtn.get(), false);
+        setActive(paybtn.get(), false);
+        setActive(payadbtn.get(), false);
     }
     return pool;
 }
@@ -78,8 +80,8 @@ void SkinSettingType1::Load() {
 
         CSCell* cell = make(itemCell, list, "SkinSettingType1");
         if (!cell) return;
-        show(cell->selected.get(), false);
-        show(cell->coin.get(), false);
+        setActive(cell->selected.get(), false);
+        setActive(cell->coin.get(), false);
         cell->id = skinid;
         cell->need = 0;
         cell->now = 0;
@@ -113,7 +115,7 @@ void SkinSettingType1::Load() {
 
         cell->active = owned;
         showTexts(*cell, name, desc);
-        for (auto& part : cell->notGetList) show(part.get(), false);
+        for (auto& part : cell->notGetList) setActive(part.get(), false);
         showState(*cell);
     }
 }
@@ -135,7 +137,7 @@ void SkinSettingType1::RefreshData() {
             }
         }
         cell->active = owned;
-        show(cell->selected.get(), cell->id == BaseManager::currentSkin);
+        setActive(cell->selected.get(), cell->id == BaseManager::currentSkin);
     }
 }
 
@@ -153,19 +155,19 @@ void SkinSettingType1::ChouJiang(bool useAD) {
             PrizeDrawSkin();
             report(kDrawEvent);
         } else {
-            refusal(localised("LESSCOINS", price));
+            UIManager::ShowRefusalTip(localized("LESSCOINS", price));
         }
         return;
     }
-    if (LevelManager::getNetState() == kOffline) {
-        refusal(localised("NONETWORK"));
+    if (LevelManager::isOffline()) {
+        UIManager::ShowRefusalTip(localized("NONETWORK"));
         return;
     }
     const int half = price / 2;
     if (BaseManager::currentCoin >= half)
         report(kDrawEvent);
     else
-        refusal(localised("LESSCOINS", half));
+        UIManager::ShowRefusalTip(localized("LESSCOINS", half));
 }
 
 void SkinSettingType1::PrizeDrawSkin() {
@@ -195,10 +197,4 @@ void SkinSettingType1::PrizeDrawSkinWithAD() {
     if (BaseManager::currentCoin < half) return;
     LevelManager::setPrefs("coin", engine::SatSub(BaseManager::currentCoin, half));
     PrizeDrawSkin();
-}
-
-void SkinSettingType1::refusal(const std::string& text) {
-    if (UIManager* ui = UIManager::Instance())
-        ui->ShowTip(text, engine::Color(1, 0, 0, 1), 50, 1.6f, 999, engine::Vector3(0, 1, 0), false,
-                    engine::vec3::zero, 1.11f);
 }

@@ -44,7 +44,4 @@ public:
     int GetHasCount() const;
     // A draw for half the price (no game code calls it).
     void PrizeDrawSkinWithAD();
-
-private:
-    void refusal(const std::string& text);
 };

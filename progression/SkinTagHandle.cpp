@@ -1,16 +1,13 @@
 #include "progression/SkinTagHandle.h"
 
 #include "progression/SkinSetting.h"
+#include "ui/ui_helpers.h"
 
-namespace {
-void hide(engine::GameObject* go) {
-    if (go) go->SetActive(false);
-}
-}  // namespace
+using uihelpers::setActive;
 
 void SkinTagHandle::OpenTag(int /*type*/) {
-    hide(bg1.get());
-    hide(bg2.get());
+    setActive(bg1.get(), false);
+    setActive(bg2.get(), false);
     CloseAllSkinUI();
     if (!gos.empty())
         if (engine::GameObject* page = gos[0].get()) page->SetActive(true);
@@ -18,5 +15,5 @@ void SkinTagHandle::OpenTag(int /*type*/) {
 }
 
 void SkinTagHandle::CloseAllSkinUI() {
-    for (auto& panel : gos) hide(panel.get());
+    for (auto& panel : gos) setActive(panel.get(), false);
 }

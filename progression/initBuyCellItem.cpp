@@ -7,13 +7,11 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "ui/TiliAddChild.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::child;
 
 namespace {
-
-engine::GameObject* child(engine::Component& c, const char* name) {
-    engine::Transform* t = c.transform()->Find(name);
-    return t ? t->gameObject() : nullptr;
-}
 
 void playReward() {
     if (LevelManager* lm = LevelManager::Instance(); lm && lm->diamond) lm->diamond->Play();
@@ -24,12 +22,12 @@ void playReward() {
 void initBuyCellItem::setValue(BuyType bT, int TiliCount, const std::string& buyText,
                                std::shared_ptr<engine::Sprite> sprite) {
     _Count = TiliCount;
-    engine::GameObject* caption = child(*this, "text");
+    engine::GameObject* caption = child(transform(), "text");
     if (caption)
         if (auto* text = caption->GetComponentInChildren<engine::Text>(true)) text->setText(buyText);
-    if (engine::GameObject* count = child(*this, "count"))
+    if (engine::GameObject* count = child(transform(), "count"))
         if (auto* text = count->GetComponent<engine::Text>()) text->setText("X" + std::to_string(TiliCount));
-    if (engine::GameObject* icon = child(*this, "icon"))
+    if (engine::GameObject* icon = child(transform(), "icon"))
         if (auto* image = icon->GetComponent<engine::Image>()) image->setSprite(std::move(sprite));
     _bt = bT;
     if (caption)

@@ -7,11 +7,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/qzutil/SingletonManager.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "services/ApplicationManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::child;
+using uihelpers::localized;
+using uihelpers::setActive;
 
 int initGiftItem1::ADSLimitCount = 0;
 int initGiftItem1::ADSLimitCountMax = 1;
@@ -21,23 +25,9 @@ namespace {
 // The shop list of revive coins, where advert-paid rows count their views.
 constexpr int kReviveShopType = 2;
 
-engine::GameObject* child(engine::Component& c, const char* path) {
-    engine::Transform* t = c.transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
 engine::Text* textAt(engine::Component& c, const char* path) {
-    engine::GameObject* go = child(c, path);
+    engine::GameObject* go = child(c.transform(), path);
     return go ? go->GetComponent<engine::Text>() : nullptr;
-}
-
-void setActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-std::string localised(const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key) : key;
 }
 
 // A skin's count is its id + 1 and a flag's any non-zero value: the
@@ -52,11 +42,6 @@ int shownCount(const GiftItem::Entry& e) {
         default:
             return 1;
     }
-}
-
-bool rewardedReady() {
-    ApplicationManager* ads = qzutil::SingletonManager<ApplicationManager>::Singleton();
-    return ads && ads->isRewardVideoAdReady();
 }
 
 }  // namespace
@@ -77,14 +62,14 @@ void initGiftItem1::Set(const GiftItemConfigInstanceCSV& config) {
         if (price) price->setText("    " + std::to_string(m.usecoin));
         icon = _Coin;
     } else if (m.seead > 0) {
-        if (price) price->setText(localised("FORFREE"));
+        if (price) price->setText(localized("FORFREE"));
         icon = _AD;
-        setActive(child(*this, "moneyBack"), false);
+        setActive(child(transform(), "moneyBack"), false);
     } else {
         priced = false;
     }
     if (priced)
-        if (engine::GameObject* go = child(*this, "moneyIcon"))
+        if (engine::GameObject* go = child(transform(), "moneyIcon"))
             if (auto* image = go->GetComponent<engine::Image>()) image->setSprite(icon);
 
     if (config.item.size() == 1)
@@ -122,7 +107,7 @@ void initGiftItem1::Set(const GiftItemConfigInstanceCSV& config) {
             default:
                 break;
         }
-        engine::GameObject* parent = child(*this, "itemIcon");
+        engine::GameObject* parent = child(transform(), "itemIcon");
         engine::GameObject* made = prefab && !prefab->empty() && parent
                                        ? engine::Instantiate(*prefab, parent->transform())
                                        : nullptr;
@@ -148,18 +133,18 @@ void initGiftItem1::Start() {
     }
     if (_config->money.seead < 1) return;
 
-    setActive(child(*this, "moneyBack"), true);
-    setActive(child(*this, "moneyBack/money"), true);
-    setActive(child(*this, "moneyIcon"), false);
-    if (engine::Text* price = textAt(*this, "moneyBack/money")) price->setText(localised("FORFREE"));
+    setActive(child(transform(), "moneyBack"), true);
+    setActive(child(transform(), "moneyBack/money"), true);
+    setActive(child(transform(), "moneyIcon"), false);
+    if (engine::Text* price = textAt(*this, "moneyBack/money")) price->setText(localized("FORFREE"));
     if (_config->nType == kReviveShopType) {
         if (ADSLimitCountMax > 1 && LimitCount) {
             LimitCount->SetActive(true);
             if (auto* text = LimitCount->GetComponentInChildren<engine::Text>(true))
                 text->setText(std::to_string(ADSLimitCount) + "/" + std::to_string(ADSLimitCountMax));
         }
-        const bool ready = rewardedReady();
-        setActive(child(*this, "limitText"), !ready);
+        const bool ready = ApplicationManager::RewardedVideoReady();
+        setActive(child(transform(), "limitText"), !ready);
         setActive(ADICON.get(), ready);
     }
     if (auto* button = GetComponent<engine::Button>())
@@ -179,8 +164,8 @@ bool initGiftItem1::pay() {
     if (!_config) return false;
     const GiftShopMoney& m = _config->money;
     if (m.seead >= 1) {
-        if (!rewardedReady())
-            if (UIManager* ui = UIManager::Instance()) ui->MessageBox(localised("ADNOTREADY"), "", nullptr);
+        if (!ApplicationManager::RewardedVideoReady())
+            if (UIManager* ui = UIManager::Instance()) ui->MessageBox(localized("ADNOTREADY"), "", nullptr);
         return false;
     }
     if (BaseManager::currentCoin < m.usecoin || BaseManager::currentCrown < m.usecrown ||

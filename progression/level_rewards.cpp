@@ -9,21 +9,9 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
-namespace {
-
-std::string localized(const std::string& key, const std::string& xxx) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key, xxx) : key;
-}
-
-void tip(const std::string& text, const engine::Color& color, bool big) {
-    if (UIManager* ui = UIManager::Instance())
-        ui->ShowTip(text, color, big ? 88 : 50, big ? 1.8f : 1.6f, 999, engine::Vector3(0, 1, 0), false,
-                    engine::vec3::zero, 1.11f);
-}
-
-}  // namespace
+using uihelpers::localized;
 
 LevelRewardRow LevelRewardRow::Of(int row) {
     CSV* table = Config::Instance()->levelrewardsdata();
@@ -44,15 +32,6 @@ bool ShowRewardKind(int kind, engine::Image* icon) {
     return true;
 }
 
-void ShowRewardTip(const std::string& text) {
-    tip(text, engine::Color(1, 1, 0, 1), true);
-}
-
-void ShowRefusalTip(const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    tip(lm ? lm->GetString(key) : key, engine::Color(1, 0, 0, 1), false);
-}
-
 bool ClaimLevelReward(BaseManager& manager, const LevelRewardClaim& how) {
     const int id = manager.LevelRWDID;
     if (id < 1) return false;
@@ -63,12 +42,12 @@ bool ClaimLevelReward(BaseManager& manager, const LevelRewardClaim& how) {
     if (row.givesRevive()) {
         BaseManager::AddRiviveMoney(row.revive * how.per);
         if (mc) mc->picMove("revivemoney");
-        ShowRewardTip(localized("GETREWARDSREVIVE", std::to_string(row.revive)) + suffix);
+        UIManager::ShowRewardTip(localized("GETREWARDSREVIVE", std::to_string(row.revive)) + suffix);
     } else if (row.givesCoin()) {
         // Coins only arrive online: the row waits rather than being lost.
-        if (LevelManager::getNetState() == 255) {
+        if (LevelManager::isOffline()) {
             Debug::LogWarning("[LevelReward] offline: row " + std::to_string(id) + " stays claimable");
-            ShowRefusalTip("NONETWORK");
+            UIManager::ShowRefusalTip(localized("NONETWORK"));
             return false;
         }
         if (!mc) {
@@ -77,7 +56,7 @@ bool ClaimLevelReward(BaseManager& manager, const LevelRewardClaim& how) {
             return false;
         }
         mc->AddDropCoin(row.coin * how.per, false, 0.6f, 1.0f, how.levelCoins);
-        ShowRewardTip(localized("GETREWARDSCOIN", std::to_string(row.coin)) + suffix);
+        UIManager::ShowRewardTip(localized("GETREWARDSCOIN", std::to_string(row.coin)) + suffix);
         if (how.coinBurst && mc->CollectCoinEffect) mc->CollectCoinEffect->Play();
     }
     BaseManager::SetLevelRewardData(id, true);

@@ -47,8 +47,3 @@ bool ClaimLevelReward(BaseManager& manager, const LevelRewardClaim& how);
 // What closing a level-reward pop-up grants: the claimable row claimed with
 // how, the pop-up's icon back to the coin sprite, the hint refreshed.
 void SettleLevelRewardPopup(const LevelRewardClaim& how, engine::Image* icon);
-
-// The big yellow tip of a reward.
-void ShowRewardTip(const std::string& text);
-// The small red tip of a refusal, by localisation key.
-void ShowRefusalTip(const std::string& key);

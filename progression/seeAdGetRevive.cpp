@@ -1,17 +1,11 @@
 #include "progression/seeAdGetRevive.h"
 
-#include "data/LanguageManager.h"
 #include "gameplay/LevelManager.h"
 #include "services/ApplicationManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
-namespace {
-
-bool offline() {
-    return LevelManager::getNetState() == 255;
-}
-
-}  // namespace
+using uihelpers::localized;
 
 seeAdGetRevive::seeAdGetRevive() {
     RegisterMethod("onClick", [this] { onClick(); });
@@ -19,19 +13,15 @@ seeAdGetRevive::seeAdGetRevive() {
 }
 
 void seeAdGetRevive::Start() {
-    if (offline()) gameObject()->SetActive(false);
+    if (LevelManager::isOffline()) gameObject()->SetActive(false);
 }
 
 void seeAdGetRevive::onClick() {
-    if (!offline()) {
+    if (!LevelManager::isOffline()) {
         startADS();
         return;
     }
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    LanguageManager* lm = LanguageManager::Singleton();
-    ui->ShowTip(lm ? lm->GetString("NONETWORK") : "NONETWORK", engine::Color(1, 0, 0, 1), 50, 1.6f, 999,
-                engine::Vector3(0, 1, 0), false, engine::vec3::zero, 1.11f);
+    UIManager::ShowRefusalTip(localized("NONETWORK"));
 }
 
 void seeAdGetRevive::startADS() {

@@ -7,30 +7,13 @@
 #include "gameplay/BaseManager.h"
 #include "gameplay/CSCell.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::localized;
+using uihelpers::setActive;
+using uihelpers::setText;
 
 namespace skincells {
-
-void show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-engine::Text* textOf(engine::GameObject* go) {
-    return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
-}
-
-void setText(engine::GameObject* go, const std::string& text) {
-    if (engine::Text* t = textOf(go)) t->setText(text);
-}
-
-std::string localised(const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key) : key;
-}
-
-std::string localised(const std::string& key, int xxx) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key, std::to_string(xxx)) : key;
-}
 
 CSCell* make(const std::string& templ, engine::GameObject* list, const char* page) {
     engine::GameObject* go = engine::Instantiate(templ, list->transform());
@@ -52,21 +35,21 @@ bool showLocked(CSCell& cell, UIManager* ui) {
     if (icon && ui && !ui->icons.empty()) icon->setSprite(ui->icons[0]);
     if (cell.id != -1) return false;
     if (icon) icon->setEnabled(true);
-    for (auto& part : cell.notGetList) show(part.get(), false);
+    for (auto& part : cell.notGetList) setActive(part.get(), false);
     return true;
 }
 
 void showTexts(CSCell& cell, const std::string& name, const std::string& desc) {
-    setText(cell.iname.get(), localised(name));
-    setText(cell.desc.get(), localised(desc));
+    setText(cell.iname.get(), localized(name));
+    setText(cell.desc.get(), localized(desc));
 }
 
 void showState(CSCell& cell) {
     if (!cell.open) {
-        setText(cell.iname.get(), localised("NOTOPEN"));
+        setText(cell.iname.get(), localized("NOTOPEN"));
         setText(cell.desc.get(), "");
     } else if (cell.id == BaseManager::currentSkin) {
-        show(cell.selected.get(), true);
+        setActive(cell.selected.get(), true);
     }
 }
 

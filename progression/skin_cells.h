@@ -1,6 +1,5 @@
 #pragma once
-// The steps both skin pages take for each cell of their grids, and the small
-// text and visibility helpers their cells use.
+// The steps both skin pages take for each cell of their grids.
 #include <string>
 
 #include "engine/core/engine.h"
@@ -13,13 +12,6 @@ class Text;
 }  // namespace engine
 
 namespace skincells {
-
-void show(engine::GameObject* go, bool on);
-// The first text on go or below it, hidden ones too.
-engine::Text* textOf(engine::GameObject* go);
-void setText(engine::GameObject* go, const std::string& text);
-std::string localised(const std::string& key);
-std::string localised(const std::string& key, int xxx);
 
 // A cell made from the page's template under list; null, with a warning
 // naming the page, when the template makes no skin cell.

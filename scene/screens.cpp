@@ -20,10 +20,12 @@
 #include "ui/UIScaleTween.h"
 #include "ui/UpdateCointCounjt.h"
 #include "ui/startGameWithAnimation.h"
+#include "ui/ui_helpers.h"
 
 namespace scene::detail {
 
 using namespace scene::ui;
+using uihelpers::textOf;
 
 namespace {
 
@@ -38,10 +40,6 @@ std::shared_ptr<engine::AnimationClip> cameraTap() {
     clip->AddPosition("", {{0, {0, ball + 6, -30}}, {0.9f, {0, ball + feel::kYoffset, -50}}});
     clip->AddRotation("", {{0, {12, 0, 0}}, {0.9f, {feel::kCameraPitch, 0, 0}}});
     return clip;
-}
-
-engine::Text* textOf(GameObject* go) {
-    return go->GetComponentInChildren<engine::Text>(true);
 }
 
 // A modal box: a dim layer that takes every tap, and a rounded panel on it.

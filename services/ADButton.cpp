@@ -5,9 +5,8 @@
 #include "services/ApplicationManager.h"
 
 bool ADButton::ShouldShow() const {
-    if (LevelManager::getNetState() == 255) return false;
-    ApplicationManager* ads = qzutil::SingletonManager<ApplicationManager>::Singleton();
-    if (!ads || !ads->isRewardVideoAdReady()) return false;
+    if (LevelManager::isOffline()) return false;
+    if (!ApplicationManager::RewardedVideoReady()) return false;
     return !daycoin || BaseManager::daycoin < kDailyCoinAdverts;
 }
 

@@ -46,17 +46,6 @@ std::string ApplicationManager::BANNER_UNIT_ID() {
 
 namespace {
 
-// The screen controller's SDK template (a prefab name), or empty while the
-// screen controller names none.
-template <class Ui>
-std::string sdkTemplateOf(const Ui* ui) {
-    if constexpr (requires(const Ui& u) { std::string(u.sdkTemplate); }) {
-        return ui ? std::string(ui->sdkTemplate) : std::string();
-    } else {
-        return {};
-    }
-}
-
 std::string storeEnv() {
     std::string env = Settings::GetString(Settings::kStoreEnv);
     if (env == "Prod" || env == "Test") return env;
@@ -81,7 +70,9 @@ Plexora* ApplicationManager::sdk() {
 }
 
 void ApplicationManager::makeSdkObject() {
-    const std::string name = sdkTemplateOf(::SingletonManager<UIManager>::Instance());
+    // The screen controller names the SDK's template (a prefab).
+    const UIManager* ui = UIManager::Instance();
+    const std::string name = ui ? ui->sdkTemplate : std::string();
     engine::World& world = engine::World::Get();
     if (name.empty() || !world.HasPrefab(name)) {
         engine::log::warning("[ApplicationManager] no store SDK template: adverts are off");
@@ -116,6 +107,11 @@ bool ApplicationManager::OnPreInitialize() {
     engine::PlayerPrefs::SetString(kEnvPrefsKey, env);
     plexora->setEnv(env);
     return true;
+}
+
+bool ApplicationManager::RewardedVideoReady() {
+    ApplicationManager* ads = qzutil::SingletonManager<ApplicationManager>::Singleton();
+    return ads && ads->isRewardVideoAdReady();
 }
 
 bool ApplicationManager::isRewardVideoAdReady() {
@@ -167,7 +163,7 @@ PlexoraShowListener ApplicationManager::RewardedListener(int code, std::function
     l.onClicked = [](const std::string&, const std::string&) {};
     l.onRewarded = [](const std::string&, const std::string&) {};
     l.onClosed = [open, unit, code, onEarned = std::move(onEarned)](const std::string& unitId,
-                                                                      const std::string&, bool rewardEarned) {
+                                                                    const std::string&, bool rewardEarned) {
         if (!*open || unitId != unit) return;
         *open = false;
         if (rewardEarned && onEarned) onEarned(code);
@@ -175,13 +171,13 @@ PlexoraShowListener ApplicationManager::RewardedListener(int code, std::function
     return l;
 }
 
-ApplicationManager::RewardedShow ApplicationManager::ShowRewardedVideo(const RewardedPlacement& placement,
-                                                                       std::function<void(int code)> onEarned) {
+ApplicationManager::RewardedShow ApplicationManager::ShowRewardedVideo(
+    const RewardedPlacement& placement, std::function<void(int code)> onEarned) {
     if (placement.dailyCoinLimit && BaseManager::daycoin >= ADButton::kDailyCoinAdverts) {
         engine::log::info(std::string(placement.caller) + ": today's coin videos are all claimed");
         return RewardedShow::LimitReached;
     }
-    if (placement.offlineCheck && LevelManager::getNetState() == 255) return RewardedShow::Offline;
+    if (placement.offlineCheck && LevelManager::isOffline()) return RewardedShow::Offline;
     Plexora* plexora = sdk();
     if (!plexora ||
         !plexora->isRewardedAdReady(rewardedUnitId, placement.scenePlacement, placement.subPlacement)) {

@@ -62,6 +62,8 @@ public:
 
     // A rewarded video can be shown now (placement "loop").
     bool isRewardVideoAdReady();
+    // The same asked of the facade, false while there is none.
+    static bool RewardedVideoReady();
     // The level-end interstitial, shown only when one is ready.
     void ShowInterstitial();
     bool isInterstitialAdReady();

@@ -5,13 +5,9 @@
 
 std::optional<PlayerInfo> PlayerInfoCollecte::info;
 
-namespace {
-constexpr int kDigMode = 2;
-}
-
 void PlayerInfoCollecte::setStart(engine::DateTime time, int level) {
     info.reset();
-    if (BaseManager::gametype == kDigMode) return;
+    if (BaseManager::gametype == BaseManager::kDigMode) return;
     PlayerInfo record;
     record.DeviceID = engine::SystemInfo::deviceUniqueIdentifier();
     record.DeviceName = engine::SystemInfo::deviceName();

@@ -25,7 +25,7 @@ std::string UIInfoData::EventUrl(std::string_view baseAddress, std::string_view 
 }
 
 void UIInfoData::GetUIInfoData(const std::string& btnName) {
-    if (LevelManager::getNetState() == 255) return;
+    if (LevelManager::isOffline()) return;
     // The level as it is at the press.
     StartCoroutine(report(EventUrl(engine::Settings::GetString(engine::Settings::kStatsServerUrl),
                                    engine::SystemInfo::deviceUniqueIdentifier(),

@@ -1,5 +1,6 @@
 #include "ui/CountNumber.h"
 
+#include "data/LanguageManager.h"
 #include "engine/anim/tween.h"
 
 CountNumber::CountNumber() {
@@ -34,8 +35,7 @@ void CountNumber::OnUpdate(int number) {
     std::string shown = std::to_string(number);
     if (!formatText.empty()) {
         std::string f = formatText;
-        for (size_t at = f.find("XXX"); at != std::string::npos; at = f.find("XXX", at + shown.size()))
-            f.replace(at, 3, shown);
+        LanguageManager::ReplaceAll(f, "XXX", shown);
         shown = std::move(f);
     }
     text->setText(std::move(shown));

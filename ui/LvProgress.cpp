@@ -5,7 +5,7 @@
 #include "gameplay/BaseManager.h"
 
 void LvProgress::setlev() {
-    const bool dig = BaseManager::gametype == 2;
+    const bool dig = BaseManager::gametype == BaseManager::kDigMode;
     gameObject()->SetActive(!dig);
     if (dig) return;
     // Levels are shown counting from 1; the fifth of a group fills the bar.

@@ -161,6 +161,12 @@ public:
     // A zero start or target stands for the usual (0, -666, 0) and (0, 163, 0).
     void ShowTip(const std::string& text, const engine::Color& color, int size, float standTime, float speed,
                  const engine::Vector3& startPos, bool bg, const engine::Vector3& targetPos, float scaler);
+    // The game's two tip looks, on the screen controller if there is one:
+    // yellow for what the player gets (big for the grant that closes a
+    // screen), small and red for a refusal.
+    enum class TipSize { Small, Big };
+    static void ShowRewardTip(const std::string& text, TipSize size = TipSize::Big);
+    static void ShowRefusalTip(const std::string& text);
 
     // ---- message boxes (UIManager_messagebox.cpp) -------------------------
     engine::Ref<engine::GameObject> messagebox;
@@ -241,7 +247,8 @@ public:
     void VibrateClicked();
     void SettingsClicked();
     void ShowGC();
-    // The ball dropped below a layer.
+    // The ball dropped below a layer; and the skins' coming-soon notice
+    // (both UIManager_hud.cpp).
     void Play();
     void ShopClicked();
     void showADSTIPUI();
@@ -296,6 +303,7 @@ public:
     void ShowRewad(int rewardValue);
 
 private:
-    // The notch layout by device model (only with a top banner).
+    // The notch layout by device model, only with a top banner
+    // (UIManager_screens.cpp).
     void layoutForDevice(const std::string& deviceModel);
 };

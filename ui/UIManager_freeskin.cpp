@@ -1,27 +1,16 @@
 // The free-skin offer: a reached skin taken at once for a rewarded advert,
 // its panel and the tip shown while the panel is closed.
-#include "framework/qzutil/SingletonManager.h"
 #include "progression/freeSkin.h"
 #include "services/ApplicationManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
-namespace {
-
-bool videoReady() {
-    ApplicationManager* ads = qzutil::SingletonManager<ApplicationManager>::Singleton();
-    return ads && ads->isRewardVideoAdReady();
-}
-
-void setActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-}  // namespace
+using uihelpers::setActive;
 
 bool UIManager::freeSkinOffered() {
     // Skin 0 is owned from the start, so 0 never stands for an offer.
     return !(UIFreeSkin && UIFreeSkin->activeSelf()) && !LevSkinList.empty() && unlockSkin > 0 &&
-           videoReady();
+           ApplicationManager::RewardedVideoReady();
 }
 
 void UIManager::closeFreeSkin() {
@@ -30,7 +19,7 @@ void UIManager::closeFreeSkin() {
 }
 
 void UIManager::showFreeSkin() {
-    if (!videoReady() || LevSkinList.empty()) {
+    if (!ApplicationManager::RewardedVideoReady() || LevSkinList.empty()) {
         setActive(UIFreeSkin.get(), false);
         setActive(UIFreeSkinTip.get(), false);
         return;

@@ -1,8 +1,9 @@
 // What the ball and the level-up objects ask of the HUD while a level runs.
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 engine::Text* UIManager::stageTitle() const {
-    return stageText ? stageText->GetComponentInChildren<engine::Text>(true) : nullptr;
+    return uihelpers::textOf(stageText.get());
 }
 
 void UIManager::Play() {

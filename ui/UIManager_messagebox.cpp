@@ -4,30 +4,18 @@
 #include "framework/Debug.h"
 #include "ui/ShakObject.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::localized;
+using uihelpers::setActive;
+using uihelpers::setText;
+using uihelpers::textOf;
 
 namespace {
-
-// The label on the object itself or on one of its children.
-engine::Text* textOf(engine::GameObject* go) {
-    return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
-}
 
 engine::Text* labelOf(engine::GameObject* button) {
     if (!button || button->transform()->childCount() == 0) return nullptr;
     return button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
-}
-
-void show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-void setText(engine::GameObject* go, const std::string& text) {
-    if (engine::Text* t = textOf(go)) t->setText(text);
-}
-
-std::string localized(const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key) : key;
 }
 
 // Listeners of an earlier box go, so a button never runs a stale callback.
@@ -53,15 +41,15 @@ void UIManager::MessageBox(const std::string& text, const std::string& title, UI
     // activeSelf, not activeInHierarchy: a box under a hidden panel is still open.
     if (messagebox->activeSelf()) return;
     messageboxType = 0;
-    show(messageICON, false);
-    show(messageBG, true);
-    show(messageYes, false);
-    show(messageNo, false);
-    show(messageClose, true);
+    setActive(messageICON, false);
+    setActive(messageBG, true);
+    setActive(messageYes, false);
+    setActive(messageNo, false);
+    setActive(messageClose, true);
     setText(messageText, text);
     if (!title.empty()) {
         setText(messageTitle, title);
-        show(messageTitle, true);
+        setActive(messageTitle, true);
     }
     messagebox->SetActive(true);
     if (callback) _callback = std::move(callback);
@@ -75,10 +63,10 @@ void UIManager::MessageBoxYes_No(const std::string& text, const std::string& tit
     }
     if (messagebox->activeSelf()) return;
     messageboxType = 1;
-    show(messageBG, true);
-    show(messageClose, false);
+    setActive(messageBG, true);
+    setActive(messageClose, false);
     setText(messageText, text);
-    show(messageICON, iconid >= 0);
+    setActive(messageICON, iconid >= 0);
     LanguageManager::change2FontCN(textOf(messageText));
     LanguageManager::change2FontCN(labelOf(messageYes));
     LanguageManager::change2FontCN(labelOf(messageNo));
@@ -90,15 +78,15 @@ void UIManager::MessageBoxYes_No(const std::string& text, const std::string& tit
     bindButton(messageNo, noCallback, "No");
     if (!title.empty()) {
         setText(messageTitle, title);
-        show(messageTitle, true);
+        setActive(messageTitle, true);
     }
     messagebox->SetActive(true);
 }
 
 void UIManager::CloseMessageBox(int ctype) {
     if (ctype == 1 && messageboxType == 1) return;
-    show(messageTitle, false);
-    show(messagebox, false);
+    setActive(messageTitle, false);
+    setActive(messagebox, false);
     if (_callback) {
         // Cleared first: the callback may open the next box.
         UI_Callback::Click callback = std::move(_callback);

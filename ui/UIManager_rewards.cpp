@@ -14,40 +14,21 @@
 #include "progression/LevelRewardControlB.h"
 #include "services/ApplicationManager.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::PlayerPrefs;
+using uihelpers::localized;
+using uihelpers::setActive;
 
 namespace {
 
-constexpr engine::Color kRewardColor{1, 1, 0, 1};
-constexpr engine::Color kRefusalColor{1, 0, 0, 1};
-
-std::string localized(const std::string& key, const std::string& xxx) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key, xxx) : key;
-}
-
-void tip(UIManager& ui, const std::string& text, const engine::Color& color, bool big) {
-    ui.ShowTip(text, color, big ? 88 : 50, big ? 1.8f : 1.6f, 999, engine::Vector3(0, 1, 0), false,
-               engine::vec3::zero, 1.11f);
-}
-
-void refuse(UIManager& ui, const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    tip(ui, lm ? lm->GetString(key) : key, kRefusalColor, false);
-}
-
-void hide(engine::GameObject* go) {
-    if (go) go->SetActive(false);
-}
-
 // Coins only arrive online: offline the reward is refused in plain view and
 // the level keeps its coins, so the finish screen still leads on.
-LevelManager* coinCrediter(UIManager& ui, int code) {
-    if (LevelManager::getNetState() == 255) {
+LevelManager* coinCrediter(int code) {
+    if (LevelManager::isOffline()) {
         Debug::LogWarning("[UIManager] offline: the coins of reward " + std::to_string(code) +
                           " are not credited");
-        refuse(ui, "NONETWORK");
+        UIManager::ShowRefusalTip(localized("NONETWORK"));
         return nullptr;
     }
     LevelManager* mc = LevelManager::Instance();
@@ -87,23 +68,23 @@ void UIManager::CloseNOADBox(int adresult) {
             if (mc) mc->picMove("ticket");
             break;
         case 6:
-            if (LevelManager* crediter = coinCrediter(*this, adresult)) {
+            if (LevelManager* crediter = coinCrediter(adresult)) {
                 const int n = crediter->tmpLevelCoin;
-                hide(crediter->coinFinishMenu);
+                setActive(crediter->coinFinishMenu, false);
                 crediter->AddDropCoin(n, true, 0.6f, 1.0f, true);
-                tip(*this, localized("GETREWARDSCOIN", std::to_string(n)), kRewardColor, false);
+                ShowRewardTip(localized("GETREWARDSCOIN", n), TipSize::Small);
                 crediter->tmpLevelCoin = 0;
             }
             break;
         case 9:
-            if (LevelManager* crediter = coinCrediter(*this, adresult)) {
+            if (LevelManager* crediter = coinCrediter(adresult)) {
                 const int n = crediter->tmpLevelCoin > 0 ? crediter->tmpLevelCoin * crediter->cointRate : 0;
                 crediter->AddDropCoin(n, true, 0.6f, 1.0f, true);
                 crediter->tmpLevelCoin = 0;
                 crediter->cointRate = 3;
-                hide(crediter->finishMenu);
-                hide(coinx5btn);
-                tip(*this, localized("GETREWARDSCOIN", std::to_string(n)), kRewardColor, true);
+                setActive(crediter->finishMenu, false);
+                setActive(coinx5btn, false);
+                ShowRewardTip(localized("GETREWARDSCOIN", n));
                 if (crediter->CollectCoinEffect) crediter->CollectCoinEffect->Play();
             }
             break;
@@ -113,12 +94,12 @@ void UIManager::CloseNOADBox(int adresult) {
                 if (auto* popup = UILevelReward->GetComponent<LevelRewardControlB>()) popup->Reward(10);
             break;
         case 11:
-            if (LevelManager* crediter = coinCrediter(*this, adresult)) {
+            if (LevelManager* crediter = coinCrediter(adresult)) {
                 // Only a credited advert counts toward the daily limit.
                 BaseManager::daycoin = engine::SatAdd(BaseManager::daycoin, 1);
                 PlayerPrefs::SetInt("daycoin", BaseManager::daycoin);
                 crediter->AddDropCoin(200, false, 0.6f, 1.0f, false);
-                tip(*this, localized("GETREWARDSCOIN", "200"), kRewardColor, false);
+                ShowRewardTip(localized("GETREWARDSCOIN", "200"), TipSize::Small);
             }
             break;
         case 12:
@@ -129,13 +110,13 @@ void UIManager::CloseNOADBox(int adresult) {
             }
             BaseManager::SetSkinData(unlockSkin, true);
             BaseManager::UISetSkin(unlockSkin);
-            tip(*this, "GET A NEW SKIN", kRewardColor, false);
+            ShowRewardTip("GET A NEW SKIN", TipSize::Small);
             break;
         default:
             break;
     }
 
-    hide(ADBox);
+    setActive(ADBox, false);
     ADRESULT = 0;
     ADTYPE = 0;
     _showAds = false;
@@ -160,8 +141,8 @@ void UIManager::x5Coin() {
     const auto shown = ApplicationManager::ShowRewardedVideo(ApplicationManager::kMoreCoin, [self](int code) {
         if (UIManager* ui = self.get()) ui->CloseNOADBox(code);
     });
-    if (shown == ApplicationManager::RewardedShow::Offline) refuse(*this, "NONETWORK");
-    if (shown == ApplicationManager::RewardedShow::NotReady) refuse(*this, "ADNOTREADY");
+    if (shown == ApplicationManager::RewardedShow::Offline) ShowRefusalTip(localized("NONETWORK"));
+    if (shown == ApplicationManager::RewardedShow::NotReady) ShowRefusalTip(localized("ADNOTREADY"));
 }
 
 void UIManager::Add200Coin() {
@@ -169,8 +150,8 @@ void UIManager::Add200Coin() {
         ApplicationManager::ShowRewardedVideo(ApplicationManager::kMoreSkinCoin200, [](int code) {
             if (UIManager* ui = UIManager::Instance()) ui->CloseNOADBox(code);
         });
-    if (shown == ApplicationManager::RewardedShow::Offline) refuse(*this, "NONETWORK");
-    if (shown == ApplicationManager::RewardedShow::NotReady) refuse(*this, "ADNOTREADY");
+    if (shown == ApplicationManager::RewardedShow::Offline) ShowRefusalTip(localized("NONETWORK"));
+    if (shown == ApplicationManager::RewardedShow::NotReady) ShowRefusalTip(localized("ADNOTREADY"));
 }
 
 void UIManager::forced2018_11_30_closeAdsUI() {

@@ -23,8 +23,12 @@
 #include "ui/DelayHide.h"
 #include "ui/TiliUpdate.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::PlayerPrefs;
+using uihelpers::localized;
+using uihelpers::setActive;
+using uihelpers::textOf;
 
 namespace {
 
@@ -38,26 +42,12 @@ bool switchOn(const char* key) {
 }
 
 bool chineseShown() {
-    const LanguageManager* lm = LanguageManager::Singleton();
-    return lm && lm->GetCurrentLanguage() == LanguageManager::kSimplifiedChinese;
-}
-
-std::string localised(const std::string& key) {
-    LanguageManager* lm = LanguageManager::Singleton();
-    return lm ? lm->GetString(key) : key;
-}
-
-engine::Text* textOf(engine::GameObject* go) {
-    return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+    return LanguageManager::CurrentLanguageIndex() == LanguageManager::kSimplifiedChinese;
 }
 
 engine::Text* firstChildText(engine::GameObject* go) {
     if (!go || go->transform()->childCount() == 0) return nullptr;
     return go->transform()->GetChild(0)->gameObject()->GetComponentInChildren<engine::Text>(true);
-}
-
-void setActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 constexpr const char* kNoticeLine1 = "游戏中有赞助商广告支撑我们后续开发";
@@ -203,7 +193,7 @@ void UIManager::showHellModeBox() {
         setActive(hellModeBox.get(), true);
         return;
     }
-    MessageBox(localised("HELLSTAGELIMIT"), "", nullptr);
+    MessageBox(localized("HELLSTAGELIMIT"), "", nullptr);
 }
 
 // ---- settings -------------------------------------------------------------

@@ -4,14 +4,12 @@
 #include "gameplay/LevelManager.h"
 #include "progression/ShowSkin.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
 
 using engine::PlayerPrefs;
+using uihelpers::setActive;
 
 namespace {
-
-void setActive(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 
 void setAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool on) {
     for (const auto& go : list) setActive(go.get(), on);

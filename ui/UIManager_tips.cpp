@@ -31,3 +31,23 @@ void UIManager::ShowTip(const std::string& text, const engine::Color& color, int
     gameObject()->SetActive(true);
     if (TipsBG) TipsBG->gameObject()->SetActive(bg);
 }
+
+namespace {
+
+void presetTip(const std::string& text, const engine::Color& color, UIManager::TipSize size) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    const bool big = size == UIManager::TipSize::Big;
+    ui->ShowTip(text, color, big ? 88 : 50, big ? 1.8f : 1.6f, 999, engine::Vector3(0, 1, 0), false,
+                engine::vec3::zero, 1.11f);
+}
+
+}  // namespace
+
+void UIManager::ShowRewardTip(const std::string& text, TipSize size) {
+    presetTip(text, engine::Color(1, 1, 0, 1), size);
+}
+
+void UIManager::ShowRefusalTip(const std::string& text) {
+    presetTip(text, engine::Color(1, 0, 0, 1), TipSize::Small);
+}

@@ -11,6 +11,9 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/MainCamera.h"
 #include "ui/UIManager.h"
+#include "ui/ui_helpers.h"
+
+using uihelpers::localized;
 
 void startGameWithAnimation::StartAnimation(int GameMode) {
     // Only a tap that can start a run may spend a ticket or switch the mode:
@@ -23,8 +26,7 @@ void startGameWithAnimation::StartAnimation(int GameMode) {
     UIManager* ui = UIManager::Instance();
     if (GameMode > 0) {
         if (BaseManager::currentTickets <= 0) {
-            LanguageManager* lang = LanguageManager::Singleton();
-            if (ui) ui->MessageBox(lang ? lang->GetString("NOTICKET") : std::string(), "", nullptr);
+            if (ui) ui->MessageBox(localized("NOTICKET"), "", nullptr);
             return;
         }
         CSV* stages = Config::Instance()->helldata();

@@ -315,7 +315,7 @@ TEST(CsvTest, ResourceNameDropsTheExtensionAndAFailedLoadKeepsTheRows) {
     EXPECT_FALSE(csv.loadFileFromResources("gone.csv"));
     EXPECT_EQ(csv.getInt(2, "rate"), 20);
     // A second load clears the rows first.
-    ASSERT_TRUE(csv.loadDataPublic(bytesOf("rate\n5\n")));
+    ASSERT_TRUE(csv.loadData(bytesOf("rate\n5\n")));
     EXPECT_EQ(csv.length, 1);
 }
 

@@ -117,23 +117,38 @@ public:
         engine::paths::setResourceDir(dir_.path());
         engine::Resources::ClearCache();
         // The game manager's wake may have read the tables already.
-        Config::ReloadLoadedTables();
+        reloadTables();
     }
     void write(const std::string& file, const std::string& text) {
         std::ofstream(dir_.path() / file, std::ios::binary) << text;
         engine::Resources::ClearCache();
-        Config::ReloadLoadedTables();
+        reloadTables();
     }
 
     // The next test finds the resources it started with.
     ~ResourceOverride() {
         engine::paths::setResourceDir(previous_);
         engine::Resources::ClearCache();
-        Config::ReloadLoadedTables();
+        reloadTables();
     }
 
 private:
     std::filesystem::path previous_;
+    // Every table the game reads, read again from this folder in place, so
+    // the table pointers the game holds stay valid.
+    static void reloadTables() {
+        const std::pair<CSV* (Config::*)(), const char*> tables[] = {
+            {&Config::vardata, "variable.csv"},      {&Config::skindata, "skin.csv"},
+            {&Config::basedata, "GradeSet.csv"},     {&Config::rewardsdata, "RewardSet.csv"},
+            {&Config::helldata, "GradeSetHell.csv"}, {&Config::levelrewardsdata, "level_rewards.csv"},
+            {&Config::pumpindata, "pumpin.csv"}};
+        for (const auto& [get, resource] : tables) {
+            CSV* table = (Config::Instance()->*get)();
+            *table = CSV();
+            table->loadFileFromResources(resource);
+        }
+    }
+
     testsupport::TempDir dir_;
 };
 
