@@ -21,7 +21,8 @@ function(zandorin_module name folder)
 endfunction()
 
 # zandorin_tests(name folder DEPS ...): one test program from every .cpp in
-# tests/folder, each GoogleTest case run as its own CTest process.
+# tests/folder, each GoogleTest case run as its own CTest process. The main
+# comes from test_support (tests/support/test_main.cpp).
 function(zandorin_tests name folder)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -29,7 +30,7 @@ function(zandorin_tests name folder)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE test_support ${T_DEPS} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE test_support ${T_DEPS} GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZANDORIN_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
 endfunction()

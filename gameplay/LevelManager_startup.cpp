@@ -6,6 +6,7 @@
 
 #include "data/LanguageManager.h"
 #include "engine/core/format.h"
+#include "engine/core/launch_state.h"
 #include "engine/core/saturating.h"
 #include "engine/platform/social.h"
 #include "engine/storage/player_prefs.h"
@@ -23,6 +24,10 @@ using engine::PlayerPrefs;
 bool LevelManager::NextProcess = false;
 engine::DateTime LevelManager::startTime;
 double LevelManager::_durTime = 0;
+
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept =
+    engine::launch::Keep(LevelManager::NextProcess, LevelManager::startTime, LevelManager::_durTime);
 
 namespace {
 

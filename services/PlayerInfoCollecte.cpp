@@ -1,9 +1,13 @@
 #include "services/PlayerInfoCollecte.h"
 
+#include "engine/core/launch_state.h"
 #include "engine/platform/system_info.h"
 #include "gameplay/BaseManager.h"
 
 std::optional<PlayerInfo> PlayerInfoCollecte::info;
+
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept = engine::launch::Keep(PlayerInfoCollecte::info);
 
 namespace {
 constexpr int kDigMode = 2;

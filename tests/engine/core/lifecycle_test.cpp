@@ -8,8 +8,14 @@ using namespace engine;
 using testsupport::WorldTest;
 
 namespace {
+// The calls made during the running test (an earlier test's objects end in its own).
 std::vector<std::string>& calls() {
     static std::vector<std::string> c;
+    static const ::testing::TestInfo* of = nullptr;
+    if (const auto* now = ::testing::UnitTest::GetInstance()->current_test_info(); now != of) {
+        of = now;
+        c.clear();
+    }
     return c;
 }
 std::string joined() {

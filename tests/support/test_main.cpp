@@ -1,0 +1,21 @@
+// The main of every test program: each test starts as a fresh launch of the
+// game, whatever ran before it in the same process.
+#include <gtest/gtest.h>
+
+#include "tests/support/test_world.h"
+
+namespace {
+
+class FreshLaunchPerTest : public ::testing::EmptyTestEventListener {
+    // Before the fixture is made, after it is gone.
+    void OnTestStart(const ::testing::TestInfo&) override { testsupport::StartFreshLaunch(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { testsupport::EndLaunch(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLaunchPerTest);
+    return RUN_ALL_TESTS();
+}
