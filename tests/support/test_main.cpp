@@ -14,6 +14,14 @@ class FreshLaunchPerTest : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
+// AddressSanitizer's defaults in every test program; ASAN_OPTIONS go on top.
+// The drivers' thread-local blocks are left to the heap scan: this runtime's
+// leak check guesses their bounds from the allocator's header, and reading
+// a guess at exit can crash it after every test has passed.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLaunchPerTest);

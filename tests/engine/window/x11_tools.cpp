@@ -7,7 +7,6 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <link.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,6 +19,14 @@
 #include <iterator>
 
 extern char** environ;
+
+// The game keeps every library it loads until it ends. The window tests bring
+// SDL's video up and down once per test; a driver unloaded on the way would
+// leave the leak check at exit thread-local blocks and allocations it can no
+// longer read or tell apart. In this program nothing is unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
 
 namespace windowtest {
 
@@ -70,16 +77,7 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(int width, int height, std
 
 VirtualDisplay::~VirtualDisplay() {
     // The game keeps SDL's video up for the whole process; a test's display
-    // takes it along, so that the next test opens its own connection. The
-    // drivers it loaded stay mapped: what they keep until exit by design must
-    // still show whose it is to the leak check.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name)
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
+    // takes it along, so that the next test opens its own connection.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
