@@ -20,16 +20,39 @@ function(zandorin_module name folder)
   set(ZANDORIN_MODULES ${ZANDORIN_MODULES} ${name} CACHE INTERNAL "")
 endfunction()
 
-# zandorin_tests(name folder DEPS ...): one test program from every .cpp in
-# tests/folder, each GoogleTest case run as its own CTest process.
+# zandorin_tests(name folder [SHARDS n] [FIRST] DEPS ...): one test program from
+# every .cpp in tests/folder. Every test starts as a fresh launch (the main
+# comes from test_support, tests/support/test_main.cpp), so CTest runs the
+# program whole, or in n shards side by side (GoogleTest's own sharding: every
+# n-th test), named name:i/n; FIRST starts them before the others. One test
+# alone: the program with --gtest_filter.
 function(zandorin_tests name folder)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "FIRST" "SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE test_support ${T_DEPS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ZANDORIN_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  target_link_libraries(${name} PRIVATE test_support ${T_DEPS} GTest::gmock)
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
+  endif()
+  set(env "ZANDORIN_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  # Without timings of an earlier run CTest starts the highest cost first.
+  set(cost 0)
+  if(T_FIRST)
+    set(cost 1000)
+  endif()
+  if(T_SHARDS EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" COST ${cost})
+    return()
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    add_test(NAME ${name}:${number}/${T_SHARDS} COMMAND ${name})
+    set_tests_properties(${name}:${number}/${T_SHARDS} PROPERTIES ENVIRONMENT
+      "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${index}" COST ${cost})
+  endforeach()
 endfunction()

@@ -1,5 +1,7 @@
 #include "data/Config.h"
 
+#include "engine/core/launch_state.h"
+
 std::unique_ptr<Config> Config::_instance;
 std::unique_ptr<CSV> Config::_vardata;
 std::unique_ptr<CSV> Config::_skindata;
@@ -9,6 +11,12 @@ std::unique_ptr<CSV> Config::_helldata;
 std::unique_ptr<CSV> Config::_loginrewardsdata;
 std::unique_ptr<CSV> Config::_levelrewardsdata;
 std::unique_ptr<CSV> Config::_pumpindata;
+// A launch has read no table yet.
+const bool Config::_launchValuesKept = engine::launch::OnRestore([] {
+    for (auto* slot : {&_vardata, &_skindata, &_basedata, &_rewardsdata, &_helldata, &_loginrewardsdata,
+                       &_levelrewardsdata, &_pumpindata})
+        slot->reset();
+});
 
 Config* Config::Instance() {
     if (!_instance) _instance.reset(new Config());

@@ -63,4 +63,5 @@ private:
     static std::unique_ptr<CSV> _loginrewardsdata;
     static std::unique_ptr<CSV> _levelrewardsdata;
     static std::unique_ptr<CSV> _pumpindata;
+    static const bool _launchValuesKept;
 };

@@ -3,14 +3,19 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/launch_state.h"
+
 int BehaviourSync::_lastBaseIndex = 0;
 std::mutex BehaviourSync::_waitingLock;
 std::vector<engine::Ref<BehaviourSync>> BehaviourSync::_waitingInitializingList;
 engine::Ref<BehaviourSync> BehaviourSync::_waitingInitializingManager;
+const bool BehaviourSync::_launchValuesKept =
+    engine::launch::Keep(_lastBaseIndex, _waitingInitializingList, _waitingInitializingManager);
 
 namespace {
 std::map<std::pair<std::string, std::string>, std::function<void()>>& staticMethods() {
     static std::map<std::pair<std::string, std::string>, std::function<void()>> methods;
+    [[maybe_unused]] static const bool kept = engine::launch::Keep(methods);
     return methods;
 }
 

@@ -95,4 +95,5 @@ private:
     static std::mutex _waitingLock;
     static std::vector<engine::Ref<BehaviourSync>> _waitingInitializingList;
     static engine::Ref<BehaviourSync> _waitingInitializingManager;
+    static const bool _launchValuesKept;
 };

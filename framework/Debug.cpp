@@ -1,12 +1,14 @@
 #include "framework/Debug.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 
 namespace {
 std::deque<std::string>& lines() {
     static std::deque<std::string> list;
+    [[maybe_unused]] static const bool kept = engine::launch::Keep(list);
     return list;
 }
 }  // namespace

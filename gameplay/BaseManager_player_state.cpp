@@ -5,6 +5,7 @@
 #include "data/Config.h"
 #include "data/LanguageManager.h"
 #include "engine/core/format.h"
+#include "engine/core/launch_state.h"
 #include "engine/core/saturating.h"
 #include "engine/storage/player_prefs.h"
 #include "framework/Debug.h"
@@ -70,6 +71,23 @@ int BaseManager::GameMode = 0;
 int BaseManager::currentColor = 0;
 float BaseManager::currentAngle2 = 0.0f;
 int BaseManager::forceCount = 0;
+
+// A launch finds every static above at its value here.
+[[maybe_unused]] const bool kLaunchValuesKept = engine::launch::Keep(
+    BaseManager::currentSpirit, BaseManager::currentCoin, BaseManager::currentDiamond,
+    BaseManager::currentCrown, BaseManager::currentReverseMoney, BaseManager::currentTickets,
+    BaseManager::currentLevel, BaseManager::currentDepth, BaseManager::isNoAds, BaseManager::isInifiteRevive,
+    BaseManager::isInifiteSpirite, BaseManager::currentSkin, BaseManager::skinMaterial,
+    BaseManager::strMaterial, BaseManager::shopDatas, BaseManager::strShopData, BaseManager::hellDatas,
+    BaseManager::strHellData, BaseManager::DieTimes, BaseManager::strDieTimes, BaseManager::PlayTimes,
+    BaseManager::strPlayTimes, BaseManager::testedSkinStat, BaseManager::testSkinLevel,
+    BaseManager::firstTime, BaseManager::lastTime, BaseManager::startTime, BaseManager::loginDays,
+    BaseManager::daycoin, BaseManager::rewardsTimes, BaseManager::lastrewards, BaseManager::rewardsGot,
+    BaseManager::updated, BaseManager::gradeCase, BaseManager::casevalue, BaseManager::addvalue,
+    BaseManager::slevel, BaseManager::adRestTime, BaseManager::useai, BaseManager::usecoin,
+    BaseManager::uhelix, BaseManager::infinity, BaseManager::roll, BaseManager::gravity,
+    BaseManager::vibrateOn, BaseManager::crazyStat, BaseManager::gametype, BaseManager::GameMode,
+    BaseManager::currentColor, BaseManager::currentAngle2, BaseManager::forceCount);
 
 namespace {
 

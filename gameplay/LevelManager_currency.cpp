@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/launch_state.h"
 #include "engine/storage/player_prefs.h"
 #include "gameplay/BaseManager.h"
 #include "gameplay/LevelManager.h"
@@ -16,6 +17,10 @@ using engine::Random;
 userstat LevelManager::stat = userstat::WAITTING;
 bool LevelManager::go2Next = false;
 int LevelManager::nextRewards = -1;
+
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept =
+    engine::launch::Keep(LevelManager::stat, LevelManager::go2Next, LevelManager::nextRewards);
 
 bool LevelManager::setPrefs(const std::string& name, int value) {
     if (value < 0) return false;

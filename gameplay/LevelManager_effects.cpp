@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/launch_state.h"
 #include "engine/render/particle_system.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
@@ -68,6 +69,7 @@ void LevelManager::OnPlaySkinEffect(int id, bool followBall) {
     const std::string& prefab = slot->name();
     if (!engine::World::Get().HasPrefab(prefab)) {
         static std::set<std::string> reported;
+        [[maybe_unused]] static const bool kept = engine::launch::Keep(reported);
         if (reported.insert(prefab).second)
             Debug::LogWarning("[LevelManager] skin effect '" + prefab +
                               "' has no template; it is not played");

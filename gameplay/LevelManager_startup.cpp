@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
+#include "engine/core/launch_state.h"
 #include "engine/core/saturating.h"
 #include "engine/platform/social.h"
 #include "engine/storage/player_prefs.h"
@@ -24,6 +25,10 @@ using uihelpers::localized;
 bool LevelManager::NextProcess = false;
 engine::DateTime LevelManager::startTime;
 double LevelManager::_durTime = 0;
+
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept =
+    engine::launch::Keep(LevelManager::NextProcess, LevelManager::startTime, LevelManager::_durTime);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/LanguageManager.h"
+#include "engine/core/launch_state.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,9 @@ using uihelpers::setActive;
 using uihelpers::textOf;
 
 bool Acitivity7DayInit::loopGet = false;
+
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept = engine::launch::Keep(Acitivity7DayInit::loopGet);
 
 namespace {
 

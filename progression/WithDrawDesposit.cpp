@@ -3,11 +3,15 @@
 #include <string>
 
 #include "engine/core/format.h"
+#include "engine/core/launch_state.h"
 #include "engine/ui/image.h"
 #include "framework/Debug.h"
 #include "gameplay/BaseManager.h"
 
 int WithDrawDesposit::_isEnough = 0;
+
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept = engine::launch::Keep(WithDrawDesposit::_isEnough);
 
 namespace {
 

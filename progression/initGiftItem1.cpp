@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/LanguageManager.h"
+#include "engine/core/launch_state.h"
 #include "engine/core/saturating.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,10 @@ using uihelpers::setActive;
 
 int initGiftItem1::ADSLimitCount = 0;
 int initGiftItem1::ADSLimitCountMax = 1;
+
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept =
+    engine::launch::Keep(initGiftItem1::ADSLimitCount, initGiftItem1::ADSLimitCountMax);
 
 namespace {
 

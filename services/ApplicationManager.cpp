@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
@@ -20,6 +21,9 @@ using engine::Settings;
 std::string ApplicationManager::initUnitId;
 std::string ApplicationManager::rewardedUnitId;
 bool ApplicationManager::bannerIsShow = false;
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept = engine::launch::Keep(
+    ApplicationManager::initUnitId, ApplicationManager::rewardedUnitId, ApplicationManager::bannerIsShow);
 
 const ApplicationManager::RewardedPlacement ApplicationManager::kLifeUp = {
     "seeAdGetRevive", "GameScene", "LifeUp", 3, true, false, "No3"};

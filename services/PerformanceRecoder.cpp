@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/launch_state.h"
 #include "framework/Debug.h"
 
 std::vector<std::pair<std::string, int64_t>> PerformanceRecoder::_datas;
+const bool PerformanceRecoder::_launchValuesKept = engine::launch::Keep(_datas);
 
 std::vector<std::pair<std::string, int64_t>>::iterator PerformanceRecoder::find(const std::string& key) {
     return std::find_if(_datas.begin(), _datas.end(), [&](const auto& e) { return e.first == key; });

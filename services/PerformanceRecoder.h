@@ -23,4 +23,5 @@ public:
 private:
     static std::vector<std::pair<std::string, int64_t>>::iterator find(const std::string& key);
     static std::vector<std::pair<std::string, int64_t>> _datas;
+    static const bool _launchValuesKept;
 };

@@ -1,9 +1,13 @@
 #include "services/PlayerInfoCollecte.h"
 
+#include "engine/core/launch_state.h"
 #include "engine/platform/system_info.h"
 #include "gameplay/BaseManager.h"
 
 std::optional<PlayerInfo> PlayerInfoCollecte::info;
+
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept = engine::launch::Keep(PlayerInfoCollecte::info);
 
 void PlayerInfoCollecte::setStart(engine::DateTime time, int level) {
     info.reset();

@@ -1,9 +1,13 @@
 #include "services/ShowSdkData.h"
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/platform/plexora.h"
 
 bool ShowSdkData::StartGame = false;
+
+// A launch finds these statics at their values here.
+[[maybe_unused]] const bool kLaunchValuesKept = engine::launch::Keep(ShowSdkData::StartGame);
 
 namespace {
 
@@ -48,6 +52,7 @@ bool ShowSdkData::focusReturnReports() {
     // for all, or the first return after launch would already report.
     static int decidedFrame = -1;
     static bool reports = false;
+    [[maybe_unused]] static const bool kept = engine::launch::Keep(decidedFrame, reports);
     const int frame = engine::Time::frameCount();
     if (frame != decidedFrame) {
         decidedFrame = frame;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/launch_state.h"
+
 namespace engine::log {
 namespace {
 struct State {
@@ -12,8 +14,7 @@ struct State {
     Level console = Level::Info;
 };
 State& state() {
-    static State s;
-    return s;
+    return launch::KeptState<State>();
 }
 }  // namespace
 

@@ -3,19 +3,22 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 
 namespace fs = std::filesystem;
 
 namespace engine::paths {
 namespace {
+struct Overrides {
+    fs::path data;
+    fs::path resources;
+};
 fs::path& dataOverride() {
-    static fs::path p;
-    return p;
+    return launch::KeptState<Overrides>().data;
 }
 fs::path& resourceOverride() {
-    static fs::path p;
-    return p;
+    return launch::KeptState<Overrides>().resources;
 }
 fs::path exeDir() {
     std::error_code ec;

@@ -1,13 +1,14 @@
 #include "engine/core/random.h"
 
+#include "engine/core/launch_state.h"
+
 namespace engine {
 namespace {
 struct State {
     uint32_t x = 123456789, y = 362436069, z = 521288629, w = 88675123;
 };
 State& st() {
-    static State s;
-    return s;
+    return launch::KeptState<State>();
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -26,8 +27,7 @@ struct Cache {
     bool scanned = false;
 };
 Cache& cache() {
-    static Cache c;
-    return c;
+    return launch::KeptState<Cache>();
 }
 void scan(Cache& c) {
     c.dir = paths::resourceDir();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/time_internal.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ namespace {
 Clock*& currentClock() {
     static SystemClock system;
     static Clock* c = &system;
+    [[maybe_unused]] static const bool kept = launch::Keep(c);
     return c;
 }
 }  // namespace

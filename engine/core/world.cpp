@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/time_internal.h"
@@ -35,7 +36,16 @@ int rankOf(const std::vector<std::pair<std::type_index, int>>& order, const Comp
 }  // namespace
 
 World& World::Get() {
-    static World* w = new World();  // never destroyed: objects may outlive static teardown order
+    // Never destroyed: objects may outlive static teardown order.
+    static World* w = [] {
+        auto* made = new World();
+        // A launch has registered no scene or template yet.
+        launch::OnRestore([made] {
+            made->scenes_.clear();
+            made->prefabs_.clear();
+        });
+        return made;
+    }();
     return *w;
 }
 

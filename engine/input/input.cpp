@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -29,6 +30,8 @@ struct InputState {
 
 InputState& state() {
     static auto* s = new InputState();
+    // The world's end resets it only once a hook is in; the source may be set before.
+    [[maybe_unused]] static const bool kept = launch::OnRestore([] { Input::Reset(); });
     return *s;
 }
 

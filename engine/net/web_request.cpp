@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -46,6 +47,7 @@ Transfers& transfers() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         made->multi = curl_multi_init();
         made->hook = World::Get().AddHook(Phase::Input, [] { WebRequest::Poll(); });
+        launch::Keep(made->timeoutSeconds);
         return made;
     }();
     return *t;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/game_object.h"
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -162,6 +163,7 @@ bool isIdentity(const Vector3& p, const Quaternion& q, const btVector3& offset) 
 
 Vector3& gravitySetting() {
     static Vector3 gravity = Physics::kDefaultGravity;
+    [[maybe_unused]] static const bool kept = launch::Keep(gravity);
     return gravity;
 }
 

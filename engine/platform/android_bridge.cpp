@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -13,8 +14,7 @@ struct BridgeState {
 };
 
 BridgeState& state() {
-    static auto* s = new BridgeState();
-    return *s;
+    return launch::KeptState<BridgeState>();
 }
 
 const AndroidClassFake* find(const std::string& name) {

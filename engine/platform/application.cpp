@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -13,8 +14,7 @@ struct AppState {
 };
 
 AppState& state() {
-    static auto* s = new AppState();
-    return *s;
+    return launch::KeptState<AppState>();
 }
 
 std::string environmentLocale() {

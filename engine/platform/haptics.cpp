@@ -1,5 +1,6 @@
 #include "engine/platform/haptics.h"
 
+#include "engine/core/launch_state.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -15,8 +16,7 @@ struct HapticsState {
 };
 
 HapticsState& state() {
-    static auto* s = new HapticsState();
-    return *s;
+    return launch::KeptState<HapticsState>();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -18,6 +19,7 @@ constexpr std::uintmax_t kRotateBytes = 4u << 20;
 
 void AppendJsonLine(const std::string& fileName, const nlohmann::json& line) {
     static std::set<std::string> failed;  // one log line per file, not one per event
+    [[maybe_unused]] static const bool kept = launch::Keep(failed);
     const fs::path path = paths::dataDir() / fileName;
     std::error_code ec;
     if (fs::file_size(path, ec) > kRotateBytes && !ec) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -60,8 +61,7 @@ void ensureHook() {
 // ---- simulation script ------------------------------------------------------
 
 Plexora::Simulation& Plexora::simulation() {
-    static auto* s = new Simulation();
-    return *s;
+    return launch::KeptState<Simulation>();
 }
 
 void Plexora::Simulation::setRewardedReady(const std::string& unitId, const std::string& scenePlacement,

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
@@ -61,8 +62,7 @@ struct SettingsState {
 };
 
 SettingsState& state() {
-    static auto* s = new SettingsState();
-    return *s;
+    return launch::KeptState<SettingsState>();
 }
 
 void ensureLoaded() {

@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/time.h"
@@ -27,8 +28,7 @@ struct InfoState {
 };
 
 InfoState& state() {
-    static auto* s = new InfoState();
-    return *s;
+    return launch::KeptState<InfoState>();
 }
 
 std::string trim(std::string s) {

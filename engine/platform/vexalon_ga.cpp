@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/datetime.h"
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/json_lines.h"
@@ -22,8 +23,7 @@ struct ClientState {
 };
 
 ClientState& state() {
-    static auto* s = new ClientState();
-    return *s;
+    return launch::KeptState<ClientState>();
 }
 
 void record(const std::string& event, json fields = json::object()) {

@@ -3,6 +3,8 @@
 // input, UI and render can all read it without linking each other. The
 // window sets it when it opens or resizes; headless runs keep the portrait
 // default of 720x1280.
+#include "engine/core/launch_state.h"
+
 namespace engine {
 
 class Screen {
@@ -18,6 +20,7 @@ class Screen {
   private:
     static inline int width_ = 720;
     static inline int height_ = 1280;
+    [[maybe_unused]] static inline const bool kept_ = launch::Keep(width_, height_);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/storage/prefs_file.h"
@@ -34,6 +35,8 @@ struct Store {
 
 Store& store() {
     static Store s;
+    // A launch finds the store closed: the first use opens the data folder's file.
+    [[maybe_unused]] static const bool kept = launch::OnRestore([] { PlayerPrefs::Close(); });
     return s;
 }
 

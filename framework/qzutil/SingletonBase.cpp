@@ -2,12 +2,15 @@
 
 #include <cctype>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/world.h"
 
 namespace qzutil {
 
 std::map<std::string, engine::Ref<engine::GameObject>> SingletonBase::_singletonManagerList;
 std::map<std::string, engine::Ref<SingletonBase>> SingletonBase::_singletonObjectList;
+const bool SingletonBase::_launchValuesKept =
+    engine::launch::Keep(_singletonManagerList, _singletonObjectList);
 
 namespace {
 std::string lowerCase(std::string s) {

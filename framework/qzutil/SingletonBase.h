@@ -34,6 +34,9 @@ protected:
 
     static std::map<std::string, engine::Ref<engine::GameObject>> _singletonManagerList;
     static std::map<std::string, engine::Ref<SingletonBase>> _singletonObjectList;
+
+private:
+    static const bool _launchValuesKept;
 };
 
 }  // namespace qzutil

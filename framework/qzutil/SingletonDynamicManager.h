@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/world.h"
 #include "framework/Debug.h"
 #include "framework/qzutil/SingletonDynamicBase.h"
@@ -67,6 +68,11 @@ protected:
     }
 
     void OnDestroy() override {
+        // A fresh launch has no last state.
+        [[maybe_unused]] static const bool kept = engine::launch::OnRestore([] {
+            ms_instance.reset();
+            ms_lastState.reset();
+        });
         if (ms_instance.uncheckedPointer() == static_cast<T*>(this)) ms_lastState = MakeLastStateCopy();
     }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/launch_state.h"
 #include "engine/core/world.h"
 #include "framework/qzutil/SingletonBase.h"
 #include "framework/type_name.h"
@@ -55,6 +56,11 @@ protected:
     }
 
     void OnDestroy() override {
+        // A fresh launch has no last state.
+        [[maybe_unused]] static const bool kept = engine::launch::OnRestore([] {
+            ms_instance.reset();
+            ms_lastState.reset();
+        });
         if (ms_instance.uncheckedPointer() == static_cast<T*>(this)) ms_lastState = MakeLastStateCopy();
     }
 

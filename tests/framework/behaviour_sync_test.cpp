@@ -47,7 +47,7 @@ protected:
     }
 };
 
-// Every test case runs in its own process, so the serial count starts at 0 here.
+// Every test starts as a fresh launch, so the serial count starts at 0 here.
 TEST_F(BehaviourSyncTest, SerialNumbersStartAtOneAndKeepRisingAcrossReloads) {
     world().RegisterScene({"Serials", [] {
                                objectWith("a")->AddComponent<ProbeA>();

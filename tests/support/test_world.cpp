@@ -1,8 +1,12 @@
 #include "tests/support/test_world.h"
 
-#include <cstdlib>
-#include <random>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+#include "engine/core/launch_state.h"
 
 namespace fs = std::filesystem;
 
@@ -27,15 +31,45 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
-TestWorld::TestWorld() {
-    static TempDir* dir = nullptr;  // one per process: each test runs in its own process
-    if (!dir) dir = new TempDir();
-    dataDir_ = dir->path() / "data";
-    fs::create_directories(dataDir_);
-    engine::paths::setDataDir(dataDir_);
-    engine::setClock(&clock_);
+namespace {
+struct Launch {
+    std::unique_ptr<TempDir> folder;
+    fs::path dataDir;
+};
+Launch& launch() {
+    static Launch l;
+    return l;
+}
+}  // namespace
+
+void StartFreshLaunch() {
+    // Objects die first: they may still write statics or the store as they go.
     engine::World::Get().Shutdown();
+    engine::launch::Restore();
+    Launch& l = launch();
+    l.folder = std::make_unique<TempDir>();
+    l.dataDir = l.folder->path() / "data";
+    fs::create_directories(l.dataDir);
+    engine::paths::setDataDir(l.dataDir);
     engine::Random::InitState(1);
+}
+
+void EndLaunch() {
+    engine::World::Get().Shutdown();
+    // The store closes before its folder goes. The folder stays the data
+    // folder, so that nothing written later lands in the player's own.
+    engine::launch::Restore();
+    Launch& l = launch();
+    engine::paths::setDataDir(l.dataDir);
+    l.folder.reset();
+}
+
+const fs::path& LaunchDataDir() {
+    return launch().dataDir;
+}
+
+TestWorld::TestWorld() {
+    engine::setClock(&clock_);
 }
 
 TestWorld::~TestWorld() {
@@ -43,16 +77,24 @@ TestWorld::~TestWorld() {
     engine::setClock(nullptr);
 }
 
-void TestWorld::step(int frames) { engine::World::Get().Step(frames); }
+void TestWorld::step(int frames) {
+    engine::World::Get().Step(frames);
+}
 
-void TestWorld::load(const std::string& scene) { engine::World::Get().LoadSceneNow(scene); }
+void TestWorld::load(const std::string& scene) {
+    engine::World::Get().LoadSceneNow(scene);
+}
 
 LogCapture::LogCapture() {
     sink_ = engine::log::addSink([this](engine::log::Level, std::string_view t) { lines_.emplace_back(t); });
 }
-LogCapture::~LogCapture() { engine::log::removeSink(sink_); }
+LogCapture::~LogCapture() {
+    engine::log::removeSink(sink_);
+}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int LogCapture::count(std::string_view text) const {
     int n = 0;

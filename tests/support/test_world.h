@@ -1,15 +1,23 @@
 #pragma once
-// The headless test world: a temp data folder, a manual clock at 60 frames a
-// second, a fixed random seed, and the real engine underneath.
+// The headless test world: a manual clock at 60 frames a second and the real
+// engine underneath. Every test starts as a fresh launch (test_main.cpp): no
+// objects, every static and module state at its launch value, a new empty
+// data folder with a closed preference store, and the random seed 1.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/engine.h"
 
 namespace testsupport {
+
+// The start and end of each test's launch, run by every test program's main.
+void StartFreshLaunch();
+void EndLaunch();
+// The data folder of the running test.
+const std::filesystem::path& LaunchDataDir();
 
 class TestWorld {
 public:
@@ -21,12 +29,11 @@ public:
     // Loads a registered scene at once and runs no frame.
     void load(const std::string& scene);
     engine::ManualClock& clock() { return clock_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& dataDir() const { return LaunchDataDir(); }
     engine::World& world() { return engine::World::Get(); }
 
 private:
     engine::ManualClock clock_;
-    std::filesystem::path dataDir_;
 };
 
 // Collects console lines while alive.

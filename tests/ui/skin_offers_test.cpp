@@ -187,6 +187,36 @@ TEST_F(SkinOffersTest, TappingTheTipOpensThePanelAndCloseClosesIt) {
     EXPECT_TRUE(ui->UIFreeSkinTip->activeSelf());
 }
 
+// Closing the offer from the game's own paths (the advert's end, a screen
+// change): the panel goes, and its tip stays only while the offer stands, at
+// once and with the menu's check after it.
+TEST_F(SkinOffersTest, ClosingTheOfferKeepsTheTipOnlyWhileItStands) {
+    struct Case {
+        const char* what;
+        std::vector<int> candidates;
+        int unlockSkin;
+        bool videoReady;
+        bool tipShown;
+    } cases[] = {
+        {"every condition holds", {3, 7}, 3, true, true}, {"no candidate", {}, 3, true, false},
+        {"no skin chosen", {3}, -1, true, false},         {"skin 0 is never offered", {0}, 0, true, false},
+        {"no video ready", {3}, 3, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        videos(c.videoReady);
+        ui->LevSkinList = c.candidates;
+        ui->unlockSkin = c.unlockSkin;
+        ui->UIFreeSkin->SetActive(true);
+        ui->UIFreeSkinTip->SetActive(!c.tipShown);
+        ui->closeFreeSkin();
+        EXPECT_FALSE(ui->UIFreeSkin->activeSelf());
+        EXPECT_EQ(ui->UIFreeSkinTip->activeSelf(), c.tipShown);
+        step();
+        EXPECT_EQ(ui->UIFreeSkinTip->activeSelf(), c.tipShown);
+    }
+}
+
 TEST_F(SkinOffersTest, TheSkinTrialIsStoredWithTheLevelItWasOfferedAt) {
     BaseManager::currentLevel = 12;
     ui->showSkinChance();

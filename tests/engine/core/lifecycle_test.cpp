@@ -8,13 +8,12 @@ using namespace engine;
 using testsupport::WorldTest;
 
 namespace {
-// Each test starts with an empty record: the last test's teardown records
-// its objects' OnDisable and OnDestroy.
+// The calls made during the running test (an earlier test's objects end in its own).
 std::vector<std::string>& calls() {
     static std::vector<std::string> c;
-    static const ::testing::TestInfo* owner = nullptr;
-    if (const auto* now = ::testing::UnitTest::GetInstance()->current_test_info(); now != owner) {
-        owner = now;
+    static const ::testing::TestInfo* of = nullptr;
+    if (const auto* now = ::testing::UnitTest::GetInstance()->current_test_info(); now != of) {
+        of = now;
         c.clear();
     }
     return c;

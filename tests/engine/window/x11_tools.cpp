@@ -20,6 +20,14 @@
 
 extern char** environ;
 
+// The game keeps every library it loads until it ends. The window tests bring
+// SDL's video up and down once per test; a driver unloaded on the way would
+// leave the leak check at exit thread-local blocks and allocations it can no
+// longer read or tell apart. In this program nothing is unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
 namespace windowtest {
 
 std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(int width, int height, std::string* error) {
@@ -68,6 +76,9 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(int width, int height, std
 }
 
 VirtualDisplay::~VirtualDisplay() {
+    // The game keeps SDL's video up for the whole process; a test's display
+    // takes it along, so that the next test opens its own connection.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         int status = 0;
